@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/Action.hpp"
+
+namespace eng {
+
+// Waits; mostly a spacer inside sequences.
+class DelayTime : public ActionInterval {
+public:
+    static DelayTime* create(float duration);
+    bool init(float duration) { return initWithDuration(duration); }
+};
+
+} // namespace eng

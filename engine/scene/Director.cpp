@@ -1,0 +1,167 @@
+#include "engine/scene/Director.hpp"
+
+#include "engine/base/AutoreleasePool.hpp"
+#include "engine/base/Log.hpp"
+#include "engine/events/EventDispatcher.hpp"
+#include "engine/platform/Device.hpp"
+#include "engine/render/GLView.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/scene/ActionManager.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/Scheduler.hpp"
+
+#include <algorithm>
+
+namespace eng {
+
+Director* Director::getInstance() {
+    static auto* director = new Director();
+    return director;
+}
+
+Director::Director()
+    : _scheduler(std::make_unique<Scheduler>()), _eventDispatcher(std::make_unique<EventDispatcher>()) {
+    auto* actionManager = new ActionManager();
+    _actionManager = actionManager;
+    actionManager->release();
+    _scheduler->scheduleUpdate(actionManager, Scheduler::kPrioritySystem, false,
+                               [actionManager](float dt) { actionManager->update(dt); });
+    Device::setAccelerationHandler(
+        [this](const Acceleration& acceleration) { _eventDispatcher->queueAcceleration(acceleration); });
+}
+
+Director::~Director() = default;
+
+void Director::runWithScene(Scene* scene) {
+    if (!_sceneStack.empty()) {
+        log("Director::runWithScene: a scene already runs; replacing it");
+        replaceScene(scene);
+        return;
+    }
+    pushScene(scene);
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene) {
+        return;
+    }
+    if (_sceneStack.empty()) {
+        pushScene(scene);
+        return;
+    }
+    _sceneStack.back() = scene;
+    _nextScene = scene;
+}
+
+void Director::pushScene(Scene* scene) {
+    if (!scene) {
+        return;
+    }
+    _sceneStack.emplace_back(scene);
+    _nextScene = scene;
+}
+
+void Director::popScene() {
+    if (_sceneStack.size() <= 1) {
+        log("Director::popScene: no scene below the running one; ignored");
+        return;
+    }
+    _sceneStack.pop_back();
+    _nextScene = _sceneStack.back();
+}
+
+void Director::mainLoop(float dt) {
+    if (!_animating) {
+        return;
+    }
+    _eventDispatcher->dispatchQueuedInput();
+    _scheduler->update(dt);
+    applyPendingScene();
+    drawFrame();
+    AutoreleasePool::drain();
+    ++_totalFrames;
+}
+
+void Director::applyPendingScene() {
+    if (!_nextScene) {
+        return;
+    }
+    RefPtr<Scene> next = _nextScene;
+    _nextScene.reset();
+    if (_runningScene == next) {
+        return;
+    }
+    RefPtr<Scene> previous = _runningScene;
+    _runningScene = next;
+    if (previous) {
+        const bool stillStacked = std::find(_sceneStack.begin(), _sceneStack.end(), previous) != _sceneStack.end();
+        exitScene(previous.get(), !stillStacked);
+    }
+    enterScene(next.get());
+}
+
+void Director::enterScene(Scene* scene) {
+    scene->onEnter();
+    scene->onEnterTransitionDidFinish();
+}
+
+void Director::exitScene(Scene* scene, bool cleanup) {
+    if (scene->isRunning()) {
+        scene->onExit();
+    }
+    if (cleanup) {
+        scene->cleanup();
+    }
+}
+
+void Director::drawFrame() {
+    if (!_view || !_view->isOpenGLReady()) {
+        return;
+    }
+    if (!_renderer) {
+        _renderer = std::make_unique<Renderer>();
+    }
+    _renderer->beginFrame(_view.get());
+    if (_runningScene) {
+        _runningScene->visit(_renderer.get(), AffineTransform::IDENTITY);
+    }
+    _renderer->endFrame();
+    _view->swapBuffers();
+}
+
+void Director::setOpenGLView(GLView* view) {
+    if (_view.get() == view) {
+        return;
+    }
+    _renderer.reset();
+    _view = view;
+}
+
+Size Director::getWinSize() const { return _view ? _view->getDesignResolutionSize() : _designSizeWithoutView; }
+
+Size Director::getVisibleSize() const { return _view ? _view->getVisibleSize() : _designSizeWithoutView; }
+
+Vec2 Director::getVisibleOrigin() const { return _view ? _view->getVisibleOrigin() : Vec2::ZERO; }
+
+void Director::reset() {
+    _nextScene.reset();
+    if (_runningScene) {
+        exitScene(_runningScene.get(), true);
+    }
+    for (auto& scene : _sceneStack) {
+        if (scene != _runningScene) {
+            scene->cleanup();
+        }
+    }
+    _sceneStack.clear();
+    _runningScene.reset();
+    _actionManager->removeAllActions();
+    _scheduler->unscheduleAll();
+    _eventDispatcher->removeAllEventListeners();
+    _eventDispatcher->discardInput();
+    AutoreleasePool::drain();
+    _totalFrames = 0;
+    _animating = true;
+}
+
+} // namespace eng

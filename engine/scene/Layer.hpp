@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/Node.hpp"
+
+namespace eng {
+
+// A full-screen container: content size = the director's window (design) size, positioned by
+// its lower-left corner.
+class Layer : public Node {
+public:
+    static Layer* create();
+    bool init() override;
+
+protected:
+    Layer() = default;
+};
+
+} // namespace eng
