@@ -1,0 +1,116 @@
+#pragma once
+
+#include "engine/base/Color.hpp"
+#include "engine/base/Mat4.hpp"
+#include "engine/base/Rect.hpp"
+#include "engine/base/RefPtr.hpp"
+#include "engine/render/GL.hpp"
+#include "engine/render/GLProgramState.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/Texture2D.hpp"
+#include "engine/render/Vertex.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace eng {
+
+class GLView;
+
+// The sprite batcher. Nodes submit quads and indexed triangles in world points; consecutive
+// submissions with the same material (texture, program state, blend function) become one draw
+// call. Vertices collect in one CPU buffer that is uploaded once per flush; quads share one index
+// buffer built once. A flush happens at the end of a frame, when a render target or scissor
+// rectangle is pushed or popped, and when flush() is called.
+class Renderer {
+public:
+    // Quads one draw call can take with 16-bit indices.
+    static constexpr std::size_t kMaxQuadsPerDraw = 16384;
+    static constexpr std::size_t kMaxVerticesPerDraw = kMaxQuadsPerDraw * 4;
+
+    struct Stats {
+        unsigned int drawCalls = 0;
+        std::size_t quads = 0;
+        std::size_t triangles = 0;
+    };
+
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Starts a frame on the view's framebuffer: cleared to the view's clear colour, viewport by
+    // its resolution policy, projection over its design size. Resets the frame's counts.
+    void beginFrame(GLView* view);
+    // Draws what is pending; the frame's counts become the last frame's.
+    void endFrame();
+
+    // Room for `count` quads drawn with the material: 4 vertices each, corners in the order
+    // bottom-left, bottom-right, top-left, top-right. Valid until the next call on the renderer.
+    Vertex* allocateQuads(const Material& material, std::size_t count);
+    // Indexed triangles; the indices count from this call's first vertex.
+    void drawTriangles(const Material& material, const Vertex* vertices, std::size_t vertexCount,
+                       const std::uint16_t* indices, std::size_t indexCount);
+    // Draws everything pending now.
+    void flush();
+
+    // Later drawing goes to the framebuffer (pixels big) whose projection covers sizeInPoints
+    // with the origin at the lower left. Nested targets restore the outer one when popped.
+    void pushRenderTarget(GLuint framebuffer, int pixelsWide, int pixelsHigh, const Size& sizeInPoints);
+    void popRenderTarget();
+    bool hasRenderTarget() const { return !_targets.empty(); }
+    // Fills the whole current target with the colour, scissor rectangles aside.
+    void clearRenderTarget(const Color4F& color);
+    // Clips later drawing to the rectangle in world points; nested rectangles intersect.
+    void pushScissor(const Rect& worldRect);
+    void popScissor();
+
+    const Mat4& getProjection() const;
+    // Counts since the frame began (including render-target drawing during it).
+    const Stats& getStats() const { return _stats; }
+    const Stats& getLastFrameStats() const { return _lastFrameStats; }
+
+private:
+    struct Target {
+        GLuint framebuffer = 0;
+        Rect viewport;
+        Size points;
+        Mat4 projection;
+        std::vector<Rect> scissors;
+    };
+    struct Command {
+        Material material;
+        RefPtr<Texture2D> texture;
+        RefPtr<GLProgramState> programState;
+        bool triangles = false;
+        std::size_t firstVertex = 0;
+        std::size_t vertexCount = 0;
+        std::size_t firstIndex = 0;
+        std::size_t indexCount = 0;
+    };
+
+    Command& commandFor(const Material& material, bool triangles, std::size_t vertexCount);
+    Vertex* reserveVertices(std::size_t count);
+    void createBuffers();
+    void bindTarget(const Target& target) const;
+    void applyScissor(const Target& target) const;
+    void drawCommand(const Command& command);
+
+    std::vector<Vertex> _vertices;
+    std::size_t _vertexCount = 0;
+    std::vector<std::uint16_t> _indices;
+    std::size_t _indexCount = 0;
+    std::vector<Command> _commands;
+    std::vector<Target> _targets;
+
+    GLuint _vertexBuffer = 0;
+    GLuint _quadIndexBuffer = 0;
+    GLuint _triangleIndexBuffer = 0;
+    const GLProgramState* _appliedState = nullptr;
+
+    Stats _stats;
+    Stats _lastFrameStats;
+};
+
+} // namespace eng

@@ -1,0 +1,171 @@
+#include "engine/render/Texture2D.hpp"
+
+#include "engine/base/Log.hpp"
+#include "engine/render/GLStateCache.hpp"
+#include "engine/render/Image.hpp"
+
+#include <vector>
+
+namespace eng {
+
+namespace {
+
+// The unit uploads and parameter changes use, so that drawing units keep their bindings.
+constexpr int kUploadUnit = 0;
+
+struct GLFormat {
+    GLenum format;
+    GLenum type;
+};
+
+GLFormat glFormatOf(Texture2D::PixelFormat format) {
+    switch (format) {
+    case Texture2D::PixelFormat::RGBA8888:
+        return {GL_RGBA, GL_UNSIGNED_BYTE};
+    case Texture2D::PixelFormat::RGB888:
+        return {GL_RGB, GL_UNSIGNED_BYTE};
+    case Texture2D::PixelFormat::RGB565:
+        return {GL_RGB, GL_UNSIGNED_SHORT_5_6_5};
+    }
+    return {GL_RGBA, GL_UNSIGNED_BYTE};
+}
+
+std::uint8_t premultiply(std::uint8_t channel, std::uint8_t alpha) {
+    return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
+}
+
+std::vector<std::uint8_t> premultiplied(const std::vector<std::uint8_t>& rgba) {
+    std::vector<std::uint8_t> out(rgba);
+    for (std::size_t i = 0; i + 3 < out.size(); i += 4) {
+        const std::uint8_t alpha = out[i + 3];
+        out[i] = premultiply(out[i], alpha);
+        out[i + 1] = premultiply(out[i + 1], alpha);
+        out[i + 2] = premultiply(out[i + 2], alpha);
+    }
+    return out;
+}
+
+} // namespace
+
+Texture2D* Texture2D::createWithImage(const Image* image) {
+    auto* texture = new Texture2D();
+    if (!texture->initWithImage(image)) {
+        delete texture;
+        return nullptr;
+    }
+    texture->autorelease();
+    return texture;
+}
+
+Texture2D* Texture2D::createWithData(const void* data, PixelFormat format, int pixelsWide, int pixelsHigh,
+                                     bool premultipliedAlpha) {
+    auto* texture = new Texture2D();
+    if (!texture->initWithData(data, format, pixelsWide, pixelsHigh, premultipliedAlpha)) {
+        delete texture;
+        return nullptr;
+    }
+    texture->autorelease();
+    return texture;
+}
+
+Texture2D::~Texture2D() {
+    if (_name != 0) {
+        GLStateCache::forgetTexture(_name);
+        glDeleteTextures(1, &_name);
+    }
+}
+
+bool Texture2D::initWithImage(const Image* image) {
+    if (!image) {
+        log("Texture2D: no image to upload");
+        return false;
+    }
+    if (!image->hasAlpha()) {
+        return initWithData(image->getData().data(), PixelFormat::RGB888, image->getWidth(),
+                            image->getHeight(), false);
+    }
+    if (image->hasPremultipliedAlpha()) {
+        return initWithData(image->getData().data(), PixelFormat::RGBA8888, image->getWidth(),
+                            image->getHeight(), true);
+    }
+    const std::vector<std::uint8_t> pixels = premultiplied(image->getData());
+    return initWithData(pixels.data(), PixelFormat::RGBA8888, image->getWidth(), image->getHeight(), true);
+}
+
+bool Texture2D::initWithData(const void* data, PixelFormat format, int pixelsWide, int pixelsHigh,
+                             bool premultipliedAlpha) {
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    if (maxSize <= 0) {
+        log("Texture2D: no current GL context");
+        return false;
+    }
+    if (pixelsWide <= 0 || pixelsHigh <= 0 || pixelsWide > maxSize || pixelsHigh > maxSize) {
+        log("Texture2D: size %dx%d is outside 1..%d", pixelsWide, pixelsHigh, maxSize);
+        return false;
+    }
+    if (_name != 0) {
+        GLStateCache::forgetTexture(_name);
+        glDeleteTextures(1, &_name);
+        _name = 0;
+    }
+    glGenTextures(1, &_name);
+    if (_name == 0) {
+        log("Texture2D: glGenTextures failed");
+        return false;
+    }
+    _pixelsWide = pixelsWide;
+    _pixelsHigh = pixelsHigh;
+    _format = format;
+    _premultipliedAlpha = premultipliedAlpha && format == PixelFormat::RGBA8888;
+
+    GLStateCache::bindTexture(kUploadUnit, _name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const GLFormat gl = glFormatOf(format);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(gl.format), pixelsWide, pixelsHigh, 0, gl.format,
+                 gl.type, data);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    setFilter(GL_LINEAR);
+    return true;
+}
+
+void Texture2D::updateWithData(const void* data, int x, int y, int width, int height) {
+    GLStateCache::bindTexture(kUploadUnit, _name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const GLFormat gl = glFormatOf(_format);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, gl.format, gl.type, data);
+}
+
+int Texture2D::bitsPerPixel(PixelFormat format) {
+    switch (format) {
+    case PixelFormat::RGBA8888:
+        return 32;
+    case PixelFormat::RGB888:
+        return 24;
+    case PixelFormat::RGB565:
+        return 16;
+    }
+    return 32;
+}
+
+std::size_t Texture2D::getMemoryBytes() const {
+    return static_cast<std::size_t>(_pixelsWide) * _pixelsHigh * bitsPerPixel(_format) / 8;
+}
+
+void Texture2D::setAntiAliasTexParameters() {
+    setFilter(GL_LINEAR);
+}
+
+void Texture2D::setAliasTexParameters() {
+    setFilter(GL_NEAREST);
+}
+
+void Texture2D::setFilter(GLint filter) {
+    _antiAliased = filter == GL_LINEAR;
+    GLStateCache::bindTexture(kUploadUnit, _name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+}
+
+} // namespace eng
