@@ -1,0 +1,138 @@
+#include "HostOptions.hpp"
+
+#include <cstdlib>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+bool parsePositive(const std::string& text, int& out) {
+    if (text.empty()) {
+        return false;
+    }
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (*end != '\0' || value <= 0 || value > 100000000) {
+        return false;
+    }
+    out = static_cast<int>(value);
+    return true;
+}
+
+bool parseSize(const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    return x != std::string::npos && parsePositive(text.substr(0, x), width) &&
+           parsePositive(text.substr(x + 1), height);
+}
+
+bool parseFrameList(const std::string& text, std::set<int>& frames) {
+    std::stringstream parts(text);
+    std::string part;
+    bool any = false;
+    while (std::getline(parts, part, ',')) {
+        int frame = 0;
+        if (!parsePositive(part, frame)) {
+            return false;
+        }
+        frames.insert(frame);
+        any = true;
+    }
+    return any;
+}
+
+} // namespace
+
+std::optional<HostOptions> parseHostOptions(int argc, const char* const* argv, std::string& error) {
+    HostOptions options;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = arg + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string text;
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--size") {
+            if (!value(text) || !parseSize(text, options.width, options.height)) {
+                error = error.empty() ? "--size takes WIDTHxHEIGHT in pixels, e.g. 1080x1920" : error;
+                return std::nullopt;
+            }
+        } else if (arg == "--frames") {
+            if (!value(text) || !parsePositive(text, options.frames)) {
+                error = error.empty() ? "--frames takes a positive number" : error;
+                return std::nullopt;
+            }
+        } else if (arg == "--screenshot-at") {
+            if (!value(text) || !parseFrameList(text, options.screenshotFrames)) {
+                error = error.empty() ? "--screenshot-at takes frame numbers separated by commas" : error;
+                return std::nullopt;
+            }
+        } else if (arg == "--screenshot-every") {
+            if (!value(text) || !parsePositive(text, options.screenshotEvery)) {
+                error = error.empty() ? "--screenshot-every takes a positive number of frames" : error;
+                return std::nullopt;
+            }
+        } else if (arg == "--out") {
+            if (!value(options.outDir)) return std::nullopt;
+        } else if (arg == "--input") {
+            if (!value(options.inputFile)) return std::nullopt;
+        } else if (arg == "--data-dir") {
+            if (!value(options.dataDir)) return std::nullopt;
+        } else if (arg == "--pictures-dir") {
+            if (!value(options.picturesDir)) return std::nullopt;
+        } else if (arg == "--log") {
+            if (!value(options.logFile)) return std::nullopt;
+        } else if (arg == "--content") {
+            if (!value(options.contentDir)) return std::nullopt;
+        } else {
+            error = "unknown option " + arg + " (see --help)";
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+std::string hostUsage() {
+    return R"(Usage: bramblo [options]
+
+Plays Bramblo in a window; without a display (or with --headless) it runs headless and writes
+pictures of what it shows.
+
+Window and headless:
+  --size WxH            emulate a screen of W x H pixels (e.g. 768x1024, 1080x1920, 1440x2960)
+  --input FILE          replay an input script (see below)
+  --data-dir DIR        where settings and log.txt go (a new empty folder is a fresh install)
+  --pictures-dir DIR    where saved photos go
+  --log FILE            also write the log to FILE
+  --content DIR         the content tree to play (default: the one built with the program)
+Headless only:
+  --headless            run without a window, at a fixed 1/60 s per frame
+  --frames N            stop after N frames (default 600)
+  --out DIR             where pictures go (created if missing; default bramblo-frames)
+  --screenshot-at N[,M...]  write DIR/frame-NNNNNN.png after drawing those frames
+  --screenshot-every K  write a picture after every K-th frame
+
+Controls in the window:
+  mouse                 the finger (press, drag, release)
+  Escape, Backspace     the back key
+  Left / Right arrows   tilt the device while held (accelerometer x = -1 / +1)
+  Space                 shake the device
+  F11                   full screen on and off
+  minimising            sends the game to the background; restoring brings it back
+
+Input script: one event per line, '#' starts a comment, frames count from 1, points are design
+points with the origin at the lower left:
+  F down X Y | F move X Y | F up X Y   the finger
+  F back                               the back key
+  F accel X Y Z                        one accelerometer reading (in g)
+  F shot NAME                          write DIR/NAME.png after drawing frame F
+)";
+}

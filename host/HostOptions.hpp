@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+
+// The command line of the bramblo program.
+struct HostOptions {
+    bool help = false;
+    bool headless = false;
+    // Emulated screen in pixels; 0 = the default (a 640 x 960 window, or that size headless).
+    int width = 0;
+    int height = 0;
+    // Headless: stop after this many frames (0 = the default run length).
+    int frames = 0;
+    std::string outDir;
+    std::set<int> screenshotFrames;
+    int screenshotEvery = 0;
+    std::string inputFile;
+    std::string dataDir;
+    std::string picturesDir;
+    std::string logFile;
+    std::string contentDir;
+};
+
+// Parses argv; on a bad argument returns nothing and sets `error` to a one-line reason.
+std::optional<HostOptions> parseHostOptions(int argc, const char* const* argv, std::string& error);
+
+// The text printed by --help.
+std::string hostUsage();

@@ -1,0 +1,44 @@
+#include "HostOptions.hpp"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+std::optional<HostOptions> parse(std::vector<const char*> args, std::string& error) {
+    args.insert(args.begin(), "bramblo");
+    return parseHostOptions(static_cast<int>(args.size()), args.data(), error);
+}
+
+TEST(HostOptions, ReadsTheHeadlessOptions) {
+    std::string error;
+    auto options = parse({"--headless", "--frames", "300", "--out", "shots", "--screenshot-at", "1,125,126",
+                          "--screenshot-every", "60", "--input", "play.txt", "--size", "1080x1920", "--data-dir",
+                          "data", "--pictures-dir", "pics", "--log", "log.txt"},
+                         error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_TRUE(options->headless);
+    EXPECT_EQ(options->frames, 300);
+    EXPECT_EQ(options->outDir, "shots");
+    EXPECT_EQ(options->screenshotFrames, (std::set<int>{1, 125, 126}));
+    EXPECT_EQ(options->screenshotEvery, 60);
+    EXPECT_EQ(options->inputFile, "play.txt");
+    EXPECT_EQ(options->width, 1080);
+    EXPECT_EQ(options->height, 1920);
+    EXPECT_EQ(options->dataDir, "data");
+    EXPECT_EQ(options->picturesDir, "pics");
+    EXPECT_EQ(options->logFile, "log.txt");
+}
+
+TEST(HostOptions, RejectsBadValuesWithAReason) {
+    const std::vector<std::vector<const char*>> bad = {
+        {"--size", "1080"}, {"--size", "0x10"}, {"--frames", "-3"}, {"--frames"},
+        {"--screenshot-at", "1,,2"}, {"--screenshot-every", "often"}, {"--fly"}};
+    for (const auto& args : bad) {
+        std::string error;
+        EXPECT_FALSE(parse(args, error)) << args[0];
+        EXPECT_FALSE(error.empty()) << args[0];
+    }
+}
+
+} // namespace
