@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/base/Log.hpp"
+#include "engine/platform/FileUtils.hpp"
+#include "support/TempDir.hpp"
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace test {
+
+// Search paths that hold the generated OGG fixtures and a scratch folder with a broken one
+// ("broken.ogg"), and the log lines written meanwhile; both are restored at scope end.
+class AudioFiles {
+public:
+    AudioFiles() : _savedSearchPaths(eng::FileUtils::getInstance()->getSearchPaths()) {
+        std::ofstream(_scratch.path() + "/broken.ogg", std::ios::binary) << "RIFF, but not a sound at all";
+        eng::FileUtils::getInstance()->setSearchPaths({BRAMBLO_AUDIO_FIXTURES, _scratch.path()});
+        eng::Log::setSink([this](const std::string& line) { _logLines.push_back(line); });
+    }
+    ~AudioFiles() {
+        eng::Log::setSink(nullptr);
+        eng::FileUtils::getInstance()->setSearchPaths(_savedSearchPaths);
+    }
+    AudioFiles(const AudioFiles&) = delete;
+    AudioFiles& operator=(const AudioFiles&) = delete;
+
+    // How many log lines contain the text.
+    int logCount(const std::string& text) const {
+        int count = 0;
+        for (const std::string& line : _logLines) {
+            count += line.find(text) != std::string::npos ? 1 : 0;
+        }
+        return count;
+    }
+
+private:
+    std::vector<std::string> _savedSearchPaths;
+    TempDir _scratch;
+    std::vector<std::string> _logLines;
+};
+
+} // namespace test
