@@ -5,12 +5,12 @@
 
 #include <SDL_mixer.h>
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <ostream>
 #include <thread>
 
@@ -91,39 +91,59 @@ public:
     OutputMeter() { Mix_SetPostMix(&OutputMeter::measure, this); }
     ~OutputMeter() { Mix_SetPostMix(nullptr, nullptr); }
 
-    // Forgets what was heard; waits for the buffers in flight to pass first.
-    void reset() {
-        std::this_thread::sleep_for(kMixingTime);
-        _left = 0;
-        _right = 0;
-        _buffers = 0;
-    }
+    // True once both sides carry sound mixed after this call.
     bool hearsBothSides() {
-        return eventually([this] { return _left > kAudiblePeak && _right > kAudiblePeak; });
-    }
-    // Listens for a while; true when buffers were mixed and all of them were silent on that side.
-    bool silentFor(bool left, bool right) {
         reset();
-        std::this_thread::sleep_for(kMixingTime);
-        return _buffers > 0 && (!left || _left == 0) && (!right || _right == 0);
+        return eventually([this] {
+            const std::lock_guard<std::mutex> lock(_mutex);
+            return _left > kAudiblePeak && _right > kAudiblePeak;
+        });
+    }
+    // True when the buffers mixed after this call stay silent on the sides asked for.
+    bool staysSilent(bool left, bool right) {
+        reset();
+        const bool mixed = eventually([this] {
+            const std::lock_guard<std::mutex> lock(_mutex);
+            return _buffers >= kBuffersToListen;
+        });
+        const std::lock_guard<std::mutex> lock(_mutex);
+        return mixed && (!left || _left == 0) && (!right || _right == 0);
     }
 
 private:
+    static constexpr int kBuffersToListen = 4;
+
+    // The buffer being mixed now may predate the call, so it is not counted.
+    void reset() {
+        const std::lock_guard<std::mutex> lock(_mutex);
+        _left = 0;
+        _right = 0;
+        _buffers = 0;
+        _skip = 1;
+    }
+
     static void measure(void* meter, Uint8* stream, int length) {
         auto* self = static_cast<OutputMeter*>(meter);
+        const std::lock_guard<std::mutex> lock(self->_mutex);
+        if (self->_skip > 0) {
+            --self->_skip;
+            return;
+        }
         const int frames = length / static_cast<int>(2 * sizeof(Sint16));
         for (int frame = 0; frame < frames; ++frame) {
             Sint16 sample[2];
             std::memcpy(sample, stream + frame * static_cast<int>(sizeof(sample)), sizeof(sample));
-            self->_left = std::max(self->_left.load(), std::abs(static_cast<int>(sample[0])));
-            self->_right = std::max(self->_right.load(), std::abs(static_cast<int>(sample[1])));
+            self->_left = std::max(self->_left, std::abs(static_cast<int>(sample[0])));
+            self->_right = std::max(self->_right, std::abs(static_cast<int>(sample[1])));
         }
         ++self->_buffers;
     }
 
-    std::atomic<int> _left{0};
-    std::atomic<int> _right{0};
-    std::atomic<int> _buffers{0};
+    std::mutex _mutex;
+    int _left = 0;
+    int _right = 0;
+    int _buffers = 0;
+    int _skip = 0;
 };
 
 TEST_F(SdlMixerAudioBackendTest, VolumesAndPanReachTheOutputAndLastAcrossTracks) {
@@ -131,25 +151,23 @@ TEST_F(SdlMixerAudioBackendTest, VolumesAndPanReachTheOutputAndLastAcrossTracks)
     const unsigned int mixer = audio->playEffect("tone.ogg", true);
     EXPECT_TRUE(meter.hearsBothSides());
     audio->setEffectsVolume(0.0f);
-    EXPECT_TRUE(meter.silentFor(true, true)) << "volume 0 reaches an effect already playing";
+    EXPECT_TRUE(meter.staysSilent(true, true)) << "volume 0 reaches an effect already playing";
     EXPECT_TRUE(audio->isEffectPlaying(mixer));
     audio->setEffectsVolume(1.0f);
-    meter.reset();
     EXPECT_TRUE(meter.hearsBothSides()) << "the looping effect is heard again";
     audio->stopEffect(mixer);
 
     audio->playEffect("tone.ogg", true, 1.0f, /* pan = */ 1.0f);
-    EXPECT_TRUE(meter.silentFor(true, false)) << "panned fully right";
+    EXPECT_TRUE(meter.staysSilent(true, false)) << "panned fully right";
     audio->stopAllEffects();
 
     audio->setBackgroundMusicVolume(0.0f);
     audio->playBackgroundMusic("tone.ogg", true);
-    EXPECT_TRUE(meter.silentFor(true, true));
+    EXPECT_TRUE(meter.staysSilent(true, true));
     audio->stopBackgroundMusic();
     audio->playBackgroundMusic("blip.ogg", true);
-    EXPECT_TRUE(meter.silentFor(true, true)) << "the music volume outlasts a change of track";
+    EXPECT_TRUE(meter.staysSilent(true, true)) << "the music volume outlasts a change of track";
     audio->setBackgroundMusicVolume(1.0f);
-    meter.reset();
     EXPECT_TRUE(meter.hearsBothSides());
 }
 
