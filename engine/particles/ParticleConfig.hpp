@@ -37,6 +37,8 @@ struct ParticleRadiusMode {
 struct ParticleConfig {
     static constexpr float kDurationInfinity = -1.0f;
     static constexpr float kFinishSizeEqualToStart = -1.0f;
+    // A particle that would live less (seconds) is never seen, so it is never born.
+    static constexpr float kShortestLife = 0.001f;
 
     ParticleEmitterMode mode = ParticleEmitterMode::Gravity;
     int maxParticles = 0;
@@ -71,7 +73,7 @@ struct ParticleConfig {
     bool isEndless() const { return duration == kDurationInfinity; }
     // The file stores no rate: the pool is meant to be full after one lifespan.
     float emissionRate() const {
-        return lifespan > 0.0f ? static_cast<float>(maxParticles) / lifespan : 0.0f;
+        return lifespan >= kShortestLife ? static_cast<float>(maxParticles) / lifespan : 0.0f;
     }
 };
 

@@ -143,8 +143,8 @@ float readDuration(const FieldReader& fields) {
 
 float readLifespan(const FieldReader& fields) {
     const float lifespan = fields.real("particleLifespan");
-    if (lifespan <= 0.0f) {
-        fields.warn("particleLifespan", "%g fixes no emission rate; the effect emits nothing",
+    if (lifespan < ParticleConfig::kShortestLife) {
+        fields.warn("particleLifespan", "%g is too short to fix an emission rate; the effect emits nothing",
                     static_cast<double>(lifespan));
     }
     return lifespan;

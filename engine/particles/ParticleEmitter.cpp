@@ -101,11 +101,11 @@ Color4F ParticleEmitter::varyColor(const Color4F& base, const Color4F& variance)
     return {r, g, b, a};
 }
 
-// A particle whose life comes out as zero is never born: it would show nothing and its
-// per-second deltas would divide by zero.
+// A particle whose life comes out (nearly) zero is never born: it would show nothing and its
+// per-second deltas would divide by (nearly) zero.
 void ParticleEmitter::spawn(const Vec2& origin, float age) {
-    const float life = std::max(0.0f, vary(_config.lifespan, _config.lifespanVariance));
-    if (life <= 0.0f) {
+    const float life = vary(_config.lifespan, _config.lifespanVariance);
+    if (life < ParticleConfig::kShortestLife) {
         return;
     }
     Particle particle;
