@@ -159,9 +159,10 @@ void HeadlessGLView::deleteFramebuffer() {
 }
 
 void HeadlessGLView::makeCurrent() {
-    if (_context) {
+    if (_context && eglGetCurrentContext() != static_cast<EGLContext>(_context)) {
         eglMakeCurrent(static_cast<EGLDisplay>(_display), EGL_NO_SURFACE, EGL_NO_SURFACE,
                        static_cast<EGLContext>(_context));
+        GLStateCache::invalidate();
     }
 }
 
