@@ -1,7 +1,7 @@
 #include "engine/particles/EmbeddedImage.hpp"
 
-#include "engine/base/Log.hpp"
 #include "engine/platform/PlistReader.hpp"
+#include "support/LogCapture.hpp"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -39,15 +39,7 @@ std::string zlibCompress(const std::string& bytes) {
 
 class EmbeddedImageTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        eng::Log::setStderrEnabled(false);
-        eng::Log::setSink([this](const std::string& line) { logLines.push_back(line); });
-    }
-    void TearDown() override {
-        eng::Log::setSink(nullptr);
-        eng::Log::setStderrEnabled(true);
-    }
-    std::vector<std::string> logLines;
+    test::LogCapture logs;
 };
 
 // The fixture wraps its base64 over several lines, as exporters do.
@@ -57,7 +49,7 @@ TEST_F(EmbeddedImageTest, DecodesTheGzippedPngOfAFixture) {
     const auto png = eng::EmbeddedImage::decode(root["textureImageData"].asString(), "embedded.plist");
     ASSERT_TRUE(png.has_value());
     EXPECT_EQ(png->compare(0, 4, "\x89PNG"), 0);
-    EXPECT_TRUE(logLines.empty());
+    EXPECT_TRUE(logs.lines().empty());
 }
 
 TEST_F(EmbeddedImageTest, RefusesWhatIsNoCompressedPngAndSaysWhy) {
@@ -74,11 +66,10 @@ TEST_F(EmbeddedImageTest, RefusesWhatIsNoCompressedPngAndSaysWhy) {
         {base64(zlibCompress("GIF89a")), "not a PNG"},
     };
     for (const auto& c : refused) {
-        logLines.clear();
+        logs.clear();
         EXPECT_FALSE(eng::EmbeddedImage::decode(c.base64, "bad.plist").has_value()) << c.reason;
-        ASSERT_EQ(logLines.size(), 1u) << c.reason;
-        EXPECT_NE(logLines[0].find("bad.plist"), std::string::npos);
-        EXPECT_NE(logLines[0].find(c.reason), std::string::npos) << logLines[0];
+        ASSERT_EQ(logs.lines().size(), 1u) << c.reason;
+        EXPECT_TRUE(logs.contains({"bad.plist", c.reason})) << logs.lines()[0];
     }
 }
 

@@ -1,7 +1,7 @@
 #include "engine/particles/ParticleConfigReader.hpp"
 
-#include "engine/base/Log.hpp"
 #include "engine/platform/PlistReader.hpp"
+#include "support/LogCapture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,15 +17,6 @@ using eng::ParticleEmitterMode;
 
 class ParticleConfigReaderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        eng::Log::setStderrEnabled(false);
-        eng::Log::setSink([this](const std::string& line) { logLines.push_back(line); });
-    }
-    void TearDown() override {
-        eng::Log::setSink(nullptr);
-        eng::Log::setStderrEnabled(true);
-    }
-
     ParticleConfig read(const std::string& dictBody) {
         eng::Value root;
         const std::string text = "<plist version=\"1.0\"><dict>" + dictBody + "</dict></plist>";
@@ -35,16 +26,9 @@ protected:
         return config;
     }
 
-    bool logged(const std::string& fragment) const {
-        for (const std::string& line : logLines) {
-            if (line.find("effect.plist") != std::string::npos && line.find(fragment) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
+    bool logged(const std::string& key) const { return logs.contains({"effect.plist", key}); }
 
-    std::vector<std::string> logLines;
+    test::LogCapture logs;
 };
 
 // Every key carries its own value, so a misspelt key or a swapped field shows.
@@ -117,7 +101,7 @@ TEST_F(ParticleConfigReaderTest, MapsEveryKeyToItsField) {
     EXPECT_FLOAT_EQ(c.radiusMode.endRadiusVariance, 2.0f);
     EXPECT_FLOAT_EQ(c.radiusMode.rotatePerSecond, 90.0f);
     EXPECT_FLOAT_EQ(c.radiusMode.rotatePerSecondVariance, 9.0f);
-    EXPECT_TRUE(logLines.empty()) << logLines.front();
+    EXPECT_TRUE(logs.lines().empty()) << logs.lines().front();
 }
 
 TEST_F(ParticleConfigReaderTest, AbsentKeysTakeTheFormatsDefaults) {
@@ -130,7 +114,7 @@ TEST_F(ParticleConfigReaderTest, AbsentKeysTakeTheFormatsDefaults) {
     EXPECT_FALSE(c.isEndless());
     EXPECT_FLOAT_EQ(c.finishSize, 0.0f);
     EXPECT_EQ(c.maxParticles, 0);
-    EXPECT_TRUE(logLines.empty());
+    EXPECT_TRUE(logs.lines().empty());
 }
 
 struct DoubtfulField {
@@ -184,10 +168,10 @@ TEST_F(ParticleConfigReaderTest, ReplacesDoubtfulValuesAndNamesTheKey) {
     };
     for (const DoubtfulField& field : cases) {
         SCOPED_TRACE(field.name);
-        logLines.clear();
+        logs.clear();
         field.check(read(field.dictBody));
         if (field.warnedKey.empty()) {
-            EXPECT_TRUE(logLines.empty()) << logLines.front();
+            EXPECT_TRUE(logs.lines().empty()) << logs.lines().front();
         } else {
             EXPECT_TRUE(logged(field.warnedKey));
         }
