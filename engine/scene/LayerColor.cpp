@@ -1,0 +1,49 @@
+#include "engine/scene/LayerColor.hpp"
+
+#include "engine/render/Renderer.hpp"
+#include "engine/scene/Director.hpp"
+
+namespace eng {
+
+LayerColor* LayerColor::create(const Color4B& color) {
+    const Size size = Director::getInstance()->getWinSize();
+    return create(color, size.width, size.height);
+}
+
+LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
+    auto* layer = new LayerColor();
+    if (!layer->initWithColor(color, width, height)) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+bool LayerColor::initWithColor(const Color4B& color, float width, float height) {
+    if (!Layer::init()) {
+        return false;
+    }
+    setContentSize(Size(width, height));
+    setColor(Color3B(color.r, color.g, color.b));
+    setOpacity(color.a);
+    return true;
+}
+
+void LayerColor::draw(Renderer* renderer, const AffineTransform& t) {
+    const Size& size = getContentSize();
+    const Color3B& color = getDisplayedColor();
+    const std::uint8_t alpha = getDisplayedOpacity();
+    const Color4B premultiplied(static_cast<std::uint8_t>(color.r * alpha / 255),
+                                static_cast<std::uint8_t>(color.g * alpha / 255),
+                                static_cast<std::uint8_t>(color.b * alpha / 255), alpha);
+    const float xs[4] = {0.0f, size.width, 0.0f, size.width};
+    const float ys[4] = {0.0f, 0.0f, size.height, size.height};
+    Vertex* out = renderer->allocateQuads({nullptr, nullptr, _blend}, 1);
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 world = t.apply(Vec2(xs[i], ys[i]));
+        out[i] = {world.x, world.y, premultiplied, 0.5f, 0.5f};
+    }
+}
+
+} // namespace eng

@@ -1,0 +1,140 @@
+#include "engine/scene/RenderTexture.hpp"
+
+#include "engine/base/Log.hpp"
+#include "engine/platform/FileUtils.hpp"
+#include "engine/render/Image.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/render/ScreenCapture.hpp"
+#include "engine/scene/Director.hpp"
+#include "engine/scene/Sprite.hpp"
+
+#include <cassert>
+
+namespace eng {
+
+namespace {
+
+// Until the director draws its first frame it has no renderer; drawing into textures before
+// then (while windows are built) goes through this one.
+Renderer* activeRenderer() {
+    if (Renderer* renderer = Director::getInstance()->getRenderer()) {
+        return renderer;
+    }
+    static auto* offscreen = new Renderer();
+    return offscreen;
+}
+
+} // namespace
+
+RenderTexture* RenderTexture::create(int width, int height, Texture2D::PixelFormat format) {
+    auto* target = new RenderTexture();
+    if (!target->initWithSize(width, height, format)) {
+        delete target;
+        return nullptr;
+    }
+    target->autorelease();
+    return target;
+}
+
+RenderTexture::~RenderTexture() {
+    if (_renderer) {
+        end();
+    }
+    if (_framebuffer != 0) {
+        glDeleteFramebuffers(1, &_framebuffer);
+    }
+}
+
+bool RenderTexture::initWithSize(int width, int height, Texture2D::PixelFormat format) {
+    if (!Node::init()) {
+        return false;
+    }
+    if (format == Texture2D::PixelFormat::RGB888) {
+        log("RenderTexture: RGB888 is not a render format; using RGBA8888");
+        format = Texture2D::PixelFormat::RGBA8888;
+    }
+    _texture = Texture2D::createWithData(nullptr, format, width, height, true);
+    if (!_texture) {
+        log("RenderTexture: cannot make a %dx%d texture", width, height);
+        return false;
+    }
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glGenFramebuffers(1, &_framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture->getName(), 0);
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        log("RenderTexture: %dx%d framebuffer incomplete (0x%x)", width, height, status);
+        return false;
+    }
+
+    setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    setContentSize(_texture->getContentSize());
+    _sprite = Sprite::createWithTexture(_texture.get());
+    _sprite->setFlippedY(true);
+    _sprite->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+    addChild(_sprite);
+    clear(0.0f, 0.0f, 0.0f, 0.0f);
+    return true;
+}
+
+void RenderTexture::begin() {
+    assert(!_renderer && "RenderTexture::begin twice without end");
+    _renderer = activeRenderer();
+    _renderer->pushRenderTarget(_framebuffer, _texture->getPixelsWide(), _texture->getPixelsHigh(),
+                                _texture->getContentSize());
+}
+
+void RenderTexture::beginWithClear(float r, float g, float b, float a) {
+    begin();
+    _renderer->clearRenderTarget(Color4F(r, g, b, a));
+}
+
+void RenderTexture::end() {
+    assert(_renderer && "RenderTexture::end without begin");
+    _renderer->popRenderTarget();
+    _renderer = nullptr;
+}
+
+void RenderTexture::clear(float r, float g, float b, float a) {
+    if (_renderer) {
+        _renderer->clearRenderTarget(Color4F(r, g, b, a));
+        return;
+    }
+    beginWithClear(r, g, b, a);
+    end();
+}
+
+void RenderTexture::drawNode(Node* node) {
+    assert(_renderer && "RenderTexture::drawNode outside begin/end");
+    if (node) {
+        node->visit(_renderer, AffineTransform::IDENTITY);
+    }
+}
+
+Image* RenderTexture::newImage(bool flipped) {
+    if (_renderer) {
+        _renderer->flush();
+    }
+    return ScreenCapture::readFramebuffer(_framebuffer, _texture->getPixelsWide(), _texture->getPixelsHigh(),
+                                          flipped);
+}
+
+bool RenderTexture::saveToFile(const std::string& filename, bool withAlpha) {
+    const std::size_t nameStart = filename.find_first_not_of('/');
+    if (nameStart == std::string::npos) {
+        log("RenderTexture: no file name to save under");
+        return false;
+    }
+    const std::string path = FileUtils::getInstance()->getWritablePath() + filename.substr(nameStart);
+    const Image* image = newImage(true);
+    if (!image || !image->saveToFile(path, withAlpha)) {
+        log("RenderTexture: cannot save %s", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace eng
