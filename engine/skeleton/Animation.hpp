@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/skeleton/EventTimeline.hpp"
+#include "engine/skeleton/Timeline.hpp"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+// A named set of timelines. Its duration is the time of its last key over all timelines.
+class Animation {
+public:
+    Animation(std::string name, std::vector<std::unique_ptr<Timeline>> timelines, EventTimeline events);
+
+    const std::string& getName() const { return _name; }
+    // Seconds.
+    float getDuration() const { return _duration; }
+    // Poses the skeleton as the animation has it at `time` seconds (0..duration); properties the
+    // animation does not key are left as they are.
+    void apply(Skeleton& skeleton, float time) const;
+    const EventTimeline& getEvents() const { return _events; }
+    const std::vector<std::unique_ptr<Timeline>>& getTimelines() const { return _timelines; }
+
+private:
+    std::string _name;
+    std::vector<std::unique_ptr<Timeline>> _timelines;
+    EventTimeline _events;
+    float _duration = 0.0f;
+};
+
+} // namespace eng

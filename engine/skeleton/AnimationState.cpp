@@ -1,0 +1,329 @@
+#include "engine/skeleton/AnimationState.hpp"
+
+#include "engine/base/Log.hpp"
+#include "engine/skeleton/Skeleton.hpp"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+namespace eng {
+
+namespace {
+// Loops one update fires completes and events for; a longer step skips the loops in between.
+constexpr double kMaxLoopsPerUpdate = 100.0;
+// Guards against endless hand-overs between queued entries within one update.
+constexpr int kMaxHandOversPerUpdate = 1000;
+// Before any key: a fresh entry's keys at time 0 still fire.
+constexpr float kBeforeStart = -1.0f;
+} // namespace
+
+AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : _data(std::move(data)) {
+    assert(_data && "an animation state needs skeleton data");
+}
+
+TrackEntry* AnimationState::setAnimation(int trackIndex, const std::string& name, bool loop) {
+    const Animation* animation = findAnimation(name, trackIndex);
+    return animation ? setAnimation(trackIndex, *animation, loop) : nullptr;
+}
+
+TrackEntry* AnimationState::setAnimation(int trackIndex, const Animation& animation, bool loop) {
+    Track* track = trackFor(trackIndex);
+    if (!track) {
+        return nullptr;
+    }
+    clearTrackQuietly(*track);
+    TrackEntry* entry = newEntry(animation, trackIndex, loop);
+    startOnEmptyTrack(*track, *entry);
+    deliverEvents();
+    return entry;
+}
+
+TrackEntry* AnimationState::addAnimation(int trackIndex, const std::string& name, bool loop, float delay) {
+    const Animation* animation = findAnimation(name, trackIndex);
+    return animation ? addAnimation(trackIndex, *animation, loop, delay) : nullptr;
+}
+
+TrackEntry* AnimationState::addAnimation(int trackIndex, const Animation& animation, bool loop, float delay) {
+    Track* track = trackFor(trackIndex);
+    if (!track) {
+        return nullptr;
+    }
+    if (!std::isfinite(delay)) {
+        delay = 0.0f;
+    }
+    TrackEntry* entry = newEntry(animation, trackIndex, loop);
+    if (!track->current) {
+        entry->_delay = std::max(delay, 0.0f);
+        entry->_wait = entry->_delay;
+        startOnEmptyTrack(*track, *entry);
+        deliverEvents();
+        return entry;
+    }
+    TrackEntry* last = track->current;
+    while (last->_next) {
+        last = last->_next;
+    }
+    if (delay <= 0.0f) {
+        const float duration = last->_animation->getDuration();
+        float end = duration;
+        if (duration <= 0.0f) {
+            end = last->_trackTime;
+        } else if (last->_loop) {
+            end = duration * (std::floor(last->_trackTime / duration) + 1.0f);
+        }
+        delay = std::max(end + delay, 0.0f);
+    }
+    entry->_delay = delay;
+    last->_next = entry;
+    return entry;
+}
+
+void AnimationState::clearTrack(int trackIndex) {
+    if (trackIndex < 0 || static_cast<std::size_t>(trackIndex) >= _tracks.size()) {
+        return;
+    }
+    clearTrackQuietly(_tracks[static_cast<std::size_t>(trackIndex)]);
+    deliverEvents();
+}
+
+void AnimationState::clearTracks() {
+    for (Track& track : _tracks) {
+        clearTrackQuietly(track);
+    }
+    deliverEvents();
+}
+
+TrackEntry* AnimationState::getCurrent(int trackIndex) const {
+    if (trackIndex < 0 || static_cast<std::size_t>(trackIndex) >= _tracks.size()) {
+        return nullptr;
+    }
+    return _tracks[static_cast<std::size_t>(trackIndex)].current;
+}
+
+void AnimationState::update(float dt) {
+    float scaled = dt * _timeScale;
+    if (!(scaled > 0.0f) || !std::isfinite(scaled)) {
+        scaled = 0.0f;
+    }
+    // Listeners run later, so the tracks cannot change while they are advanced.
+    for (Track& track : _tracks) {
+        advanceTrack(track, scaled);
+    }
+}
+
+void AnimationState::apply(Skeleton& skeleton) const {
+    for (const Track& track : _tracks) {
+        if (track.current) {
+            if (track.current->_wait <= 0.0f) {
+                track.current->_animation->apply(skeleton, track.current->getAnimationTime());
+            }
+        } else if (track.held) {
+            track.held->apply(skeleton, track.held->getDuration());
+        }
+    }
+}
+
+void AnimationState::deliverEvents() {
+    if (_delivering) {
+        return;
+    }
+    _delivering = true;
+    // By index: listeners may queue more notices while this loop runs.
+    for (std::size_t i = 0; i < _notices.size(); ++i) {
+        const Notice notice = _notices[i];
+        deliver(notice);
+    }
+    _notices.clear();
+    _delivering = false;
+    _free.insert(_free.end(), _retired.begin(), _retired.end());
+    _retired.clear();
+}
+
+AnimationState::Track* AnimationState::trackFor(int trackIndex) {
+    if (trackIndex < 0 || trackIndex >= kMaxTracks) {
+        log("skeleton %s: track %d is outside 0..%d", _data->name.c_str(), trackIndex, kMaxTracks - 1);
+        return nullptr;
+    }
+    if (static_cast<std::size_t>(trackIndex) >= _tracks.size()) {
+        _tracks.resize(static_cast<std::size_t>(trackIndex) + 1);
+    }
+    return &_tracks[static_cast<std::size_t>(trackIndex)];
+}
+
+const Animation* AnimationState::findAnimation(const std::string& name, int trackIndex) const {
+    const Animation* animation = _data->findAnimation(name);
+    if (!animation) {
+        log("skeleton %s: no animation named '%s' (track %d)", _data->name.c_str(), name.c_str(), trackIndex);
+    }
+    return animation;
+}
+
+TrackEntry* AnimationState::newEntry(const Animation& animation, int trackIndex, bool loop) {
+    TrackEntry* entry = nullptr;
+    if (_free.empty()) {
+        _entries.push_back(std::make_unique<TrackEntry>());
+        entry = _entries.back().get();
+    } else {
+        entry = _free.back();
+        _free.pop_back();
+    }
+    entry->reset(animation, trackIndex, loop);
+    return entry;
+}
+
+void AnimationState::startOnEmptyTrack(Track& track, TrackEntry& entry) {
+    track.current = &entry;
+    track.held = nullptr;
+    queue(NoticeKind::Start, entry);
+}
+
+void AnimationState::dropQueue(TrackEntry& entry) {
+    for (TrackEntry* queued = entry._next; queued;) {
+        TrackEntry* following = queued->_next;
+        _retired.push_back(queued);
+        queued = following;
+    }
+    entry._next = nullptr;
+}
+
+void AnimationState::endEntry(TrackEntry& entry) {
+    queue(NoticeKind::End, entry);
+    _retired.push_back(&entry);
+}
+
+void AnimationState::clearTrackQuietly(Track& track) {
+    track.held = nullptr;
+    if (!track.current) {
+        return;
+    }
+    TrackEntry* current = track.current;
+    dropQueue(*current);
+    track.current = nullptr;
+    endEntry(*current);
+}
+
+void AnimationState::advanceTrack(Track& track, float dt) {
+    float remaining = dt;
+    for (int handOvers = 0; track.current && handOvers < kMaxHandOversPerUpdate; ++handOvers) {
+        TrackEntry& entry = *track.current;
+        if (entry._wait > 0.0f) {
+            if (remaining < entry._wait) {
+                entry._wait -= remaining;
+                return;
+            }
+            remaining -= entry._wait;
+            entry._wait = 0.0f;
+        }
+        const float timeScale = std::isfinite(entry._timeScale) ? std::max(entry._timeScale, 0.0f) : 0.0f;
+        const float from = entry._trackTime;
+        const float to = from + remaining * timeScale;
+        TrackEntry* next = entry._next;
+        const bool handOver = next && to >= next->_delay;
+        const float until = handOver ? std::max(next->_delay, from) : to;
+        queueKeys(entry, from, until, handOver);
+        entry._trackTime = until;
+        entry._fresh = false;
+        if (handOver) {
+            remaining = timeScale > 0.0f ? (to - until) / timeScale : 0.0f;
+            entry._next = nullptr;
+            endEntry(entry);
+            track.current = next;
+            queue(NoticeKind::Start, *next);
+            continue;
+        }
+        if (!entry._loop && entry._completed && !next) {
+            track.current = nullptr;
+            track.held = entry._animation;
+            endEntry(entry);
+        }
+        return;
+    }
+}
+
+void AnimationState::queueKeys(TrackEntry& entry, float from, float until, bool endsHere) {
+    const float duration = entry._animation->getDuration();
+    if (!entry._loop || duration <= 0.0f) {
+        if (entry._completed) {
+            return;
+        }
+        queueEventsBetween(entry, entry._fresh ? kBeforeStart : std::min(from, duration),
+                           std::min(until, duration));
+        if (until >= duration) {
+            entry._completed = true;
+            queue(NoticeKind::Complete, entry);
+        }
+        return;
+    }
+    const double length = duration;
+    const double lastLoop = std::floor(until / length);
+    double firstLoop = entry._fresh ? 0.0 : std::floor(from / length);
+    bool skipped = false;
+    if (lastLoop - firstLoop > kMaxLoopsPerUpdate) {
+        firstLoop = lastLoop - kMaxLoopsPerUpdate;
+        skipped = true;
+    }
+    for (double loop = firstLoop; loop <= lastLoop; ++loop) {
+        const bool first = loop == firstLoop;
+        const bool last = loop == lastLoop;
+        const float after =
+            first && !skipped && !entry._fresh ? static_cast<float>(from - loop * length) : kBeforeStart;
+        const float upTo = last ? static_cast<float>(until - loop * length) : duration;
+        // An entry handed over exactly at a wrap does not begin its next loop.
+        if (last && !first && endsHere && upTo <= 0.0f) {
+            break;
+        }
+        queueEventsBetween(entry, after, upTo);
+        if (!last) {
+            entry._completed = true;
+            queue(NoticeKind::Complete, entry);
+        }
+    }
+}
+
+void AnimationState::queueEventsBetween(TrackEntry& entry, float after, float upTo) {
+    const EventTimeline& events = entry._animation->getEvents();
+    const auto [first, last] = events.findBetween(after, upTo);
+    for (std::size_t i = first; i < last; ++i) {
+        queue(NoticeKind::Event, entry, &events.getEvents()[i]);
+    }
+}
+
+void AnimationState::queue(NoticeKind kind, TrackEntry& entry, const Event* event) {
+    _notices.push_back({kind, &entry, event});
+}
+
+void AnimationState::deliver(const Notice& notice) {
+    TrackEntry& entry = *notice.entry;
+    // Copies, so that a listener may replace itself while it runs.
+    switch (notice.kind) {
+    case NoticeKind::Start:
+    case NoticeKind::Complete:
+    case NoticeKind::End: {
+        const bool start = notice.kind == NoticeKind::Start;
+        const bool end = notice.kind == NoticeKind::End;
+        const TrackEntryListener own = start ? entry._onStart : (end ? entry._onEnd : entry._onComplete);
+        if (own) {
+            own(entry);
+        }
+        const TrackEntryListener shared = start ? _onStart : (end ? _onEnd : _onComplete);
+        if (shared) {
+            shared(entry);
+        }
+        break;
+    }
+    case NoticeKind::Event: {
+        const TrackEventListener own = entry._onEvent;
+        if (own) {
+            own(entry, *notice.event);
+        }
+        const TrackEventListener shared = _onEvent;
+        if (shared) {
+            shared(entry, *notice.event);
+        }
+        break;
+    }
+    }
+}
+
+} // namespace eng

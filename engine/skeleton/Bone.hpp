@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/base/Vec2.hpp"
+#include "engine/skeleton/BoneData.hpp"
+
+namespace eng {
+
+// A bone of a live skeleton: its local pose (setup plus what animations apply) and the world
+// transform computed from it. World here means skeleton space, which is the skeleton node's own
+// space: y-up, points, angles counter-clockwise.
+class Bone {
+public:
+    // Both borrowed: the data outlives the skeleton, the parent is an earlier bone of it.
+    Bone(const BoneData& data, Bone* parent);
+
+    const BoneData& getData() const { return *_data; }
+    Bone* getParent() const { return _parent; }
+
+    void setToSetupPose();
+    // Needs the parent's world transform to be current (bones are updated parents first).
+    void updateWorldTransform();
+
+    float getX() const { return _x; }
+    float getY() const { return _y; }
+    float getRotation() const { return _rotation; }
+    float getScaleX() const { return _scaleX; }
+    float getScaleY() const { return _scaleY; }
+    float getShearX() const { return _shearX; }
+    float getShearY() const { return _shearY; }
+    void setX(float x) { _x = x; }
+    void setY(float y) { _y = y; }
+    void setRotation(float degrees) { _rotation = degrees; }
+    void setScaleX(float scale) { _scaleX = scale; }
+    void setScaleY(float scale) { _scaleY = scale; }
+    void setShearX(float degrees) { _shearX = degrees; }
+    void setShearY(float degrees) { _shearY = degrees; }
+
+    // World transform: (a, c) is the world direction of the local x axis, (b, d) of the y axis.
+    float getA() const { return _a; }
+    float getB() const { return _b; }
+    float getC() const { return _c; }
+    float getD() const { return _d; }
+    float getWorldX() const { return _worldX; }
+    float getWorldY() const { return _worldY; }
+    Vec2 getWorldPosition() const { return {_worldX, _worldY}; }
+    // Direction of the local x axis in skeleton space, degrees counter-clockwise.
+    float getWorldRotationX() const;
+    float getWorldScaleX() const;
+    float getWorldScaleY() const;
+    // A point of the bone's space in skeleton space, and back.
+    Vec2 localToWorld(float x, float y) const {
+        return {_a * x + _b * y + _worldX, _c * x + _d * y + _worldY};
+    }
+    Vec2 worldToLocal(float x, float y) const;
+
+private:
+    const BoneData* _data;
+    Bone* _parent;
+    float _x = 0.0f;
+    float _y = 0.0f;
+    float _rotation = 0.0f;
+    float _scaleX = 1.0f;
+    float _scaleY = 1.0f;
+    float _shearX = 0.0f;
+    float _shearY = 0.0f;
+    float _a = 1.0f;
+    float _b = 0.0f;
+    float _c = 0.0f;
+    float _d = 1.0f;
+    float _worldX = 0.0f;
+    float _worldY = 0.0f;
+};
+
+} // namespace eng

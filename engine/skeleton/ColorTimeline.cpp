@@ -1,0 +1,44 @@
+#include "engine/skeleton/ColorTimeline.hpp"
+
+#include "engine/skeleton/Skeleton.hpp"
+
+#include <cassert>
+
+namespace eng {
+
+std::size_t ColorTimeline::channelsOf(ColorChannels channels) {
+    switch (channels) {
+    case ColorChannels::Rgba:
+        return 4;
+    case ColorChannels::Rgb:
+        return 3;
+    case ColorChannels::Alpha:
+        return 1;
+    }
+    return 1;
+}
+
+ColorTimeline::ColorTimeline(ColorChannels channels, int slotIndex, Keyframes keys)
+    : _channels(channels), _slotIndex(slotIndex), _keys(std::move(keys)) {
+    assert(_keys.getChannelCount() == channelsOf(channels) && "wrong channel count for the colour timeline");
+}
+
+void ColorTimeline::apply(Skeleton& skeleton, float time) const {
+    const int frame = _keys.findFrame(time);
+    if (frame < 0) {
+        return;
+    }
+    Color4F& color = skeleton.getSlots()[static_cast<std::size_t>(_slotIndex)].getColor();
+    if (_channels == ColorChannels::Alpha) {
+        color.a = _keys.valueAt(frame, 0, time);
+        return;
+    }
+    color.r = _keys.valueAt(frame, 0, time);
+    color.g = _keys.valueAt(frame, 1, time);
+    color.b = _keys.valueAt(frame, 2, time);
+    if (_channels == ColorChannels::Rgba) {
+        color.a = _keys.valueAt(frame, 3, time);
+    }
+}
+
+} // namespace eng

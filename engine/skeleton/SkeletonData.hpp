@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/skeleton/Animation.hpp"
+#include "engine/skeleton/BoneData.hpp"
+#include "engine/skeleton/EventData.hpp"
+#include "engine/skeleton/Skin.hpp"
+#include "engine/skeleton/SlotData.hpp"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class Atlas;
+
+// Everything a skeleton file defines, shared read-only by every skeleton made from it. Bones are
+// ordered parents first, slots in setup draw order (first = back). Animations keep file order.
+struct SkeletonData {
+    // The file it came from, for log lines.
+    std::string name;
+    // Editor version the file names, for example "3.8.99"; may be empty.
+    std::string version;
+    // Setup-pose bounds of the attachments as the editor wrote them (lower-left, size; points).
+    float x = 0.0f;
+    float y = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+
+    std::vector<BoneData> bones;
+    std::vector<SlotData> slots;
+    std::vector<std::unique_ptr<Skin>> skins;
+    // The skin named "default", or null.
+    const Skin* defaultSkin = nullptr;
+    std::vector<EventData> events;
+    std::vector<std::unique_ptr<Animation>> animations;
+    // Keeps the page textures the attachments' regions point into; null for none.
+    std::shared_ptr<const Atlas> atlas;
+
+    // -1 when there is none of that name.
+    int findBoneIndex(const std::string& boneName) const;
+    int findSlotIndex(const std::string& slotName) const;
+    // Null when there is none of that name.
+    const Skin* findSkin(const std::string& skinName) const;
+    const EventData* findEvent(const std::string& eventName) const;
+    const Animation* findAnimation(const std::string& animationName) const;
+};
+
+} // namespace eng

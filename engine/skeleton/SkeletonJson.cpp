@@ -1,0 +1,604 @@
+#include "engine/skeleton/SkeletonJson.hpp"
+
+#include "engine/base/Log.hpp"
+#include "engine/platform/FileUtils.hpp"
+#include "engine/skeleton/AnimationJson.hpp"
+#include "engine/skeleton/Atlas.hpp"
+#include "engine/skeleton/BoundingBoxAttachment.hpp"
+#include "engine/skeleton/JsonFields.hpp"
+#include "engine/skeleton/MeshAttachment.hpp"
+#include "engine/skeleton/RegionAttachment.hpp"
+
+#include <rapidjson/error/en.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <unordered_set>
+
+namespace eng {
+
+using detail::JsonContext;
+using detail::JsonLayout;
+
+namespace {
+constexpr const char* kDefaultSkinName = "default";
+constexpr const char* kConstraintKinds[] = {"ik", "transform", "path", "physics"};
+// Mesh vertices are drawn with 16-bit indices.
+constexpr std::size_t kMaxMeshVertices = std::numeric_limits<std::uint16_t>::max();
+
+std::string quoted(const char* kind, const std::string& name) {
+    return std::string(kind) + " '" + name + "'";
+}
+
+bool startsWith(const std::string& text, const char* prefix) {
+    return text.rfind(prefix, 0) == 0;
+}
+
+TransformMode parseTransformMode(const std::string& text, bool& known) {
+    known = true;
+    if (text == "normal") {
+        return TransformMode::Normal;
+    }
+    if (text == "onlyTranslation") {
+        return TransformMode::OnlyTranslation;
+    }
+    if (text == "noRotationOrReflection") {
+        return TransformMode::NoRotationOrReflection;
+    }
+    if (text == "noScale") {
+        return TransformMode::NoScale;
+    }
+    if (text == "noScaleOrReflection") {
+        return TransformMode::NoScaleOrReflection;
+    }
+    known = false;
+    return TransformMode::Normal;
+}
+
+SlotBlendMode parseBlendMode(const std::string& text, bool& known) {
+    known = true;
+    if (text == "normal") {
+        return SlotBlendMode::Normal;
+    }
+    if (text == "additive") {
+        return SlotBlendMode::Additive;
+    }
+    if (text == "multiply") {
+        return SlotBlendMode::Multiply;
+    }
+    if (text == "screen") {
+        return SlotBlendMode::Screen;
+    }
+    known = false;
+    return SlotBlendMode::Normal;
+}
+
+bool isNonEmptyContainer(const rapidjson::Value& value) {
+    return (value.IsArray() && !value.Empty()) || (value.IsObject() && value.MemberCount() > 0);
+}
+
+// A linked mesh waits for its parent, which may sit in a skin read later.
+struct PendingLink {
+    MeshAttachment* mesh;
+    std::string parentSkin;
+    int slotIndex;
+    std::string parentKey;
+    bool inheritDeform;
+};
+
+class SkeletonJsonReader {
+public:
+    SkeletonJsonReader(const std::string& sourceName, float scale,
+                       const SkeletonJson::RegionResolver& regions)
+        : _regions(regions) {
+        _context.source = sourceName;
+        _context.scale = scale;
+    }
+
+    std::shared_ptr<SkeletonData> read(const std::string& json) {
+        rapidjson::Document document;
+        // The iterative parser keeps deeply nested input off the call stack.
+        document.Parse<rapidjson::kParseIterativeFlag>(json.c_str(), json.size());
+        if (document.HasParseError()) {
+            _context.warn("not valid JSON (%s at offset %zu)",
+                          rapidjson::GetParseError_En(document.GetParseError()), document.GetErrorOffset());
+            return nullptr;
+        }
+        if (!document.IsObject()) {
+            _context.warn("the top level is not an object");
+            return nullptr;
+        }
+        _data = std::make_shared<SkeletonData>();
+        _data->name = _context.source;
+        if (!readHeader(document) || !readBones(document) || !readSlots(document)) {
+            return nullptr;
+        }
+        noteConstraints(document, "");
+        readSkins(document);
+        readEvents(document);
+        readAnimations(document);
+        if (!_context.skipped.empty()) {
+            std::string list;
+            for (const std::string& feature : _context.skipped) {
+                list += (list.empty() ? "" : ", ") + feature;
+            }
+            _context.warn("read past what the engine does not play or draw: %s", list.c_str());
+        }
+        return _data;
+    }
+
+private:
+    bool readHeader(const rapidjson::Value& root) {
+        const rapidjson::Value* header = detail::findObject(_context, root, "skeleton", "the file");
+        if (!header) {
+            return true;
+        }
+        const std::string owner = "skeleton";
+        _data->version = detail::readString(_context, *header, "spine", "", owner);
+        if (startsWith(_data->version, "4.")) {
+            _context.layout = JsonLayout::Version4;
+        } else if (!_data->version.empty() && !startsWith(_data->version, "3.")) {
+            _context.warn("skeleton: 'spine' version %s is neither 3.x nor 4.x", _data->version.c_str());
+            return false;
+        } else if (!_data->version.empty() && !startsWith(_data->version, "3.8")) {
+            _context.warn("skeleton: 'spine' version %s is read with the 3.8 layout", _data->version.c_str());
+        }
+        _data->x = detail::readFloat(_context, *header, "x", 0.0f, owner) * _context.scale;
+        _data->y = detail::readFloat(_context, *header, "y", 0.0f, owner) * _context.scale;
+        _data->width = detail::readFloat(_context, *header, "width", 0.0f, owner) * _context.scale;
+        _data->height = detail::readFloat(_context, *header, "height", 0.0f, owner) * _context.scale;
+        return true;
+    }
+
+    bool readBones(const rapidjson::Value& root) {
+        const rapidjson::Value* bones = detail::findArray(_context, root, "bones", "the file");
+        if (!bones || bones->Empty()) {
+            _context.warn("'bones' is missing or empty");
+            return false;
+        }
+        for (rapidjson::SizeType i = 0; i < bones->Size(); ++i) {
+            if (!readBone((*bones)[i], static_cast<int>(i))) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool readBone(const rapidjson::Value& map, int index) {
+        const std::string position = "bones[" + std::to_string(index) + "]";
+        const char* name = detail::readString(_context, map, "name", position);
+        if (!name) {
+            _context.warn("%s: 'name' is missing", position.c_str());
+            return false;
+        }
+        BoneData bone;
+        bone.name = name;
+        bone.index = index;
+        const std::string owner = quoted("bone", bone.name);
+        if (_data->findBoneIndex(bone.name) >= 0) {
+            _context.warn("%s: the name is used twice", owner.c_str());
+            return false;
+        }
+        if (const char* parent = detail::readString(_context, map, "parent", owner)) {
+            bone.parentIndex = _data->findBoneIndex(parent);
+            if (bone.parentIndex < 0) {
+                _context.warn("%s: 'parent' %s is not an earlier bone", owner.c_str(), parent);
+                return false;
+            }
+        }
+        const float scale = _context.scale;
+        bone.length = detail::readFloat(_context, map, "length", 0.0f, owner) * scale;
+        bone.x = detail::readFloat(_context, map, "x", 0.0f, owner) * scale;
+        bone.y = detail::readFloat(_context, map, "y", 0.0f, owner) * scale;
+        bone.rotation = detail::readFloat(_context, map, "rotation", 0.0f, owner);
+        bone.scaleX = detail::readFloat(_context, map, "scaleX", 1.0f, owner);
+        bone.scaleY = detail::readFloat(_context, map, "scaleY", 1.0f, owner);
+        bone.shearX = detail::readFloat(_context, map, "shearX", 0.0f, owner);
+        bone.shearY = detail::readFloat(_context, map, "shearY", 0.0f, owner);
+        // 4.2 renamed "transform" to "inherit".
+        const char* modeKey = map.HasMember("inherit") ? "inherit" : "transform";
+        const std::string mode = detail::readString(_context, map, modeKey, "normal", owner);
+        bool known = false;
+        bone.transformMode = parseTransformMode(mode, known);
+        if (!known) {
+            _context.warn("%s: '%s' %s is unknown; using normal", owner.c_str(), modeKey, mode.c_str());
+        }
+        _data->bones.push_back(std::move(bone));
+        return true;
+    }
+
+    bool readSlots(const rapidjson::Value& root) {
+        const rapidjson::Value* slots = detail::findArray(_context, root, "slots", "the file");
+        if (!slots) {
+            return true;
+        }
+        for (rapidjson::SizeType i = 0; i < slots->Size(); ++i) {
+            if (!readSlot((*slots)[i], static_cast<int>(i))) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool readSlot(const rapidjson::Value& map, int index) {
+        const std::string position = "slots[" + std::to_string(index) + "]";
+        const char* name = detail::readString(_context, map, "name", position);
+        const char* boneName = detail::readString(_context, map, "bone", position);
+        if (!name || !boneName) {
+            _context.warn("%s: '%s' is missing", position.c_str(), name ? "bone" : "name");
+            return false;
+        }
+        SlotData slot;
+        slot.name = name;
+        slot.index = index;
+        const std::string owner = quoted("slot", slot.name);
+        if (_data->findSlotIndex(slot.name) >= 0) {
+            _context.warn("%s: the name is used twice", owner.c_str());
+            return false;
+        }
+        slot.boneIndex = _data->findBoneIndex(boneName);
+        if (slot.boneIndex < 0) {
+            _context.warn("%s: 'bone' %s does not exist", owner.c_str(), boneName);
+            return false;
+        }
+        slot.color = detail::readColor(_context, map, "color", Color4F::WHITE, true, owner);
+        if (map.IsObject() && map.HasMember("dark")) {
+            _context.skipped.insert("two-colour tint");
+        }
+        slot.attachmentName = detail::readString(_context, map, "attachment", "", owner);
+        const std::string blend = detail::readString(_context, map, "blend", "normal", owner);
+        bool known = false;
+        slot.blendMode = parseBlendMode(blend, known);
+        if (!known) {
+            _context.warn("%s: 'blend' %s is unknown; using normal", owner.c_str(), blend.c_str());
+        }
+        _data->slots.push_back(std::move(slot));
+        return true;
+    }
+
+    void noteConstraints(const rapidjson::Value& map, const char* suffix) {
+        if (!map.IsObject()) {
+            return;
+        }
+        for (const char* kind : kConstraintKinds) {
+            const auto member = map.FindMember(kind);
+            if (member != map.MemberEnd() && isNonEmptyContainer(member->value)) {
+                _context.skipped.insert(std::string(kind) + " constraints" + suffix);
+            }
+        }
+    }
+
+    void readSkins(const rapidjson::Value& root) {
+        const auto member = root.FindMember("skins");
+        if (member == root.MemberEnd()) {
+            return;
+        }
+        const rapidjson::Value& skins = member->value;
+        if (skins.IsArray()) {
+            for (const rapidjson::Value& skin : skins.GetArray()) {
+                const char* name = detail::readString(_context, skin, "name", "skins[]");
+                const rapidjson::Value* attachments =
+                    detail::findObject(_context, skin, "attachments", "skin");
+                if (!name) {
+                    _context.warn("skins[]: 'name' is missing; skin skipped");
+                    continue;
+                }
+                noteConstraints(skin, "");
+                readSkin(name, attachments);
+            }
+        } else if (skins.IsObject()) {
+            for (const auto& skin : skins.GetObject()) {
+                readSkin(skin.name.GetString(), skin.value.IsObject() ? &skin.value : nullptr);
+            }
+        } else {
+            _context.warn("'skins' is neither an array nor an object; no skins");
+        }
+        resolveLinkedMeshes();
+        for (const auto& skin : _data->skins) {
+            if (skin->getName() == kDefaultSkinName) {
+                _data->defaultSkin = skin.get();
+            }
+        }
+    }
+
+    void readSkin(const std::string& name, const rapidjson::Value* attachments) {
+        if (_data->findSkin(name)) {
+            _context.warn("skin '%s': the name is used twice; the second is skipped", name.c_str());
+            return;
+        }
+        auto skin = std::make_unique<Skin>(name, _data->slots.size());
+        if (attachments) {
+            for (const auto& slotEntry : attachments->GetObject()) {
+                const std::string slotName = slotEntry.name.GetString();
+                const int slotIndex = _data->findSlotIndex(slotName);
+                if (slotIndex < 0 || !slotEntry.value.IsObject()) {
+                    _context.warn("skin '%s': slot %s %s; skipped", name.c_str(), slotName.c_str(),
+                                  slotIndex < 0 ? "does not exist" : "is not an object");
+                    continue;
+                }
+                for (const auto& entry : slotEntry.value.GetObject()) {
+                    const std::string key = entry.name.GetString();
+                    if (auto attachment = readAttachment(entry.value, key, slotIndex, name)) {
+                        skin->addAttachment(slotIndex, key, std::move(attachment));
+                    }
+                }
+            }
+        }
+        _data->skins.push_back(std::move(skin));
+    }
+
+    std::unique_ptr<Attachment> readAttachment(const rapidjson::Value& map, const std::string& key,
+                                               int slotIndex, const std::string& skinName) {
+        const std::string owner = "attachment '" + key + "' of slot '" + _data->slots[slotIndex].name + "'";
+        if (!map.IsObject()) {
+            _context.warn("%s: not an object; skipped", owner.c_str());
+            return nullptr;
+        }
+        const std::string name = detail::readString(_context, map, "name", key, owner);
+        const std::string type = detail::readString(_context, map, "type", "region", owner);
+        if (type == "region") {
+            return readRegion(map, name, owner);
+        }
+        if (type == "boundingbox") {
+            return readBoundingBox(map, name, owner);
+        }
+        if (type == "mesh" || type == "linkedmesh") {
+            return readMesh(map, name, owner, type == "linkedmesh", slotIndex, skinName);
+        }
+        if (type == "clipping" || type == "path" || type == "point") {
+            _context.skipped.insert(type + " attachments");
+            return nullptr;
+        }
+        _context.warn("%s: 'type' %s is unknown; skipped", owner.c_str(), type.c_str());
+        return nullptr;
+    }
+
+    std::unique_ptr<Attachment> readRegion(const rapidjson::Value& map, const std::string& name,
+                                           const std::string& owner) {
+        auto region = std::make_unique<RegionAttachment>(name);
+        const float scale = _context.scale;
+        region->path = detail::readString(_context, map, "path", name, owner);
+        region->x = detail::readFloat(_context, map, "x", 0.0f, owner) * scale;
+        region->y = detail::readFloat(_context, map, "y", 0.0f, owner) * scale;
+        region->rotation = detail::readFloat(_context, map, "rotation", 0.0f, owner);
+        region->scaleX = detail::readFloat(_context, map, "scaleX", 1.0f, owner);
+        region->scaleY = detail::readFloat(_context, map, "scaleY", 1.0f, owner);
+        region->width = detail::readFloat(_context, map, "width", 32.0f, owner) * scale;
+        region->height = detail::readFloat(_context, map, "height", 32.0f, owner) * scale;
+        region->color = detail::readColor(_context, map, "color", Color4F::WHITE, true, owner);
+        region->setRegion(findRegion(region->path, owner));
+        return region;
+    }
+
+    std::unique_ptr<Attachment> readBoundingBox(const rapidjson::Value& map, const std::string& name,
+                                                const std::string& owner) {
+        auto box = std::make_unique<BoundingBoxAttachment>(name);
+        const int vertexCount = detail::readInt(_context, map, "vertexCount", 0, owner);
+        if (vertexCount < 3 || !readVertices(map, static_cast<std::size_t>(vertexCount), *box, owner)) {
+            _context.warn("%s: needs 'vertexCount' >= 3 and matching 'vertices'; skipped", owner.c_str());
+            return nullptr;
+        }
+        box->color = detail::readColor(_context, map, "color", Color4F::WHITE, true, owner);
+        return box;
+    }
+
+    std::unique_ptr<Attachment> readMesh(const rapidjson::Value& map, const std::string& name,
+                                         const std::string& owner, bool linked, int slotIndex,
+                                         const std::string& skinName) {
+        auto mesh = std::make_unique<MeshAttachment>(name);
+        mesh->path = detail::readString(_context, map, "path", name, owner);
+        mesh->color = detail::readColor(_context, map, "color", Color4F::WHITE, true, owner);
+        mesh->width = detail::readFloat(_context, map, "width", 0.0f, owner) * _context.scale;
+        mesh->height = detail::readFloat(_context, map, "height", 0.0f, owner) * _context.scale;
+        if (linked) {
+            const char* parent = detail::readString(_context, map, "parent", owner);
+            if (!parent) {
+                _context.warn("%s: 'parent' is missing; skipped", owner.c_str());
+                return nullptr;
+            }
+            const std::string parentSkin = detail::readString(_context, map, "skin", skinName, owner);
+            const bool inheritDeform = detail::readBool(_context, map, "deform", true, owner);
+            _links.push_back({mesh.get(), parentSkin, slotIndex, parent, inheritDeform});
+            return mesh;
+        }
+        if (!readMeshGeometry(map, *mesh, owner)) {
+            _context.warn("%s: 'uvs', 'triangles' and 'vertices' do not fit together; skipped",
+                          owner.c_str());
+            return nullptr;
+        }
+        mesh->setRegion(findRegion(mesh->path, owner));
+        return mesh;
+    }
+
+    bool readMeshGeometry(const rapidjson::Value& map, MeshAttachment& mesh, const std::string& owner) {
+        if (!readNumbers(map, "uvs", mesh.regionUVs, 1.0f, owner) || mesh.regionUVs.size() % 2 != 0) {
+            return false;
+        }
+        const std::size_t vertexCount = mesh.regionUVs.size() / 2;
+        if (vertexCount < 3 || vertexCount > kMaxMeshVertices) {
+            return false;
+        }
+        const rapidjson::Value* triangles = detail::findArray(_context, map, "triangles", owner);
+        if (!triangles || triangles->Empty() || triangles->Size() % 3 != 0) {
+            return false;
+        }
+        mesh.triangles.reserve(triangles->Size());
+        for (const rapidjson::Value& index : triangles->GetArray()) {
+            if (!index.IsUint() || index.GetUint() >= vertexCount) {
+                return false;
+            }
+            mesh.triangles.push_back(static_cast<std::uint16_t>(index.GetUint()));
+        }
+        mesh.hullLength = detail::readInt(_context, map, "hull", 0, owner);
+        return readVertices(map, vertexCount, mesh, owner);
+    }
+
+    // Unweighted when the array holds exactly two numbers per vertex, else weighted records.
+    bool readVertices(const rapidjson::Value& map, std::size_t vertexCount, VertexAttachment& attachment,
+                      const std::string& owner) {
+        std::vector<float> numbers;
+        if (!readNumbers(map, "vertices", numbers, 1.0f, owner)) {
+            return false;
+        }
+        const float scale = _context.scale;
+        attachment.vertexCount = static_cast<int>(vertexCount);
+        if (numbers.size() == vertexCount * 2) {
+            for (float& number : numbers) {
+                number *= scale;
+            }
+            attachment.vertices = std::move(numbers);
+            return true;
+        }
+        std::size_t i = 0;
+        for (std::size_t vertex = 0; vertex < vertexCount; ++vertex) {
+            if (i >= numbers.size()) {
+                return false;
+            }
+            const float boneCount = numbers[i++];
+            if (boneCount < 1.0f || boneCount > static_cast<float>(_data->bones.size()) ||
+                boneCount != std::floor(boneCount) ||
+                numbers.size() - i < static_cast<std::size_t>(boneCount) * 4) {
+                return false;
+            }
+            attachment.bones.push_back(static_cast<int>(boneCount));
+            for (int n = 0; n < static_cast<int>(boneCount); ++n, i += 4) {
+                const float boneIndex = numbers[i];
+                if (boneIndex < 0.0f || boneIndex >= static_cast<float>(_data->bones.size()) ||
+                    boneIndex != std::floor(boneIndex)) {
+                    return false;
+                }
+                attachment.bones.push_back(static_cast<int>(boneIndex));
+                attachment.vertices.push_back(numbers[i + 1] * scale);
+                attachment.vertices.push_back(numbers[i + 2] * scale);
+                attachment.vertices.push_back(numbers[i + 3]);
+            }
+        }
+        return i == numbers.size();
+    }
+
+    bool readNumbers(const rapidjson::Value& map, const char* key, std::vector<float>& out, float scale,
+                     const std::string& owner) {
+        const rapidjson::Value* array = detail::findArray(_context, map, key, owner);
+        if (!array) {
+            return false;
+        }
+        out.reserve(array->Size());
+        for (const rapidjson::Value& number : array->GetArray()) {
+            if (!number.IsNumber() || !std::isfinite(number.GetDouble()) ||
+                std::fabs(number.GetDouble()) > std::numeric_limits<float>::max()) {
+                return false;
+            }
+            out.push_back(static_cast<float>(number.GetDouble()) * scale);
+        }
+        return true;
+    }
+
+    const TextureRegion* findRegion(const std::string& path, const std::string& owner) {
+        const TextureRegion* region = _regions ? _regions(path) : nullptr;
+        if (!region && _regions) {
+            _context.warn("%s: picture '%s' is not in the atlas; not drawn", owner.c_str(), path.c_str());
+        }
+        return region;
+    }
+
+    void resolveLinkedMeshes() {
+        for (const PendingLink& link : _links) {
+            const Skin* skin = _data->findSkin(link.parentSkin);
+            const Attachment* parent = skin ? skin->getAttachment(link.slotIndex, link.parentKey) : nullptr;
+            const auto* parentMesh = parent && parent->getType() == AttachmentType::Mesh
+                                         ? static_cast<const MeshAttachment*>(parent)
+                                         : nullptr;
+            // A linked parent's geometry is copied once the parent itself is resolved; its own
+            // parent must not be linked.
+            if (!parentMesh || parentMesh->regionUVs.empty()) {
+                _context.warn("linked mesh '%s': parent mesh '%s' of skin '%s' not found; not drawn",
+                              link.mesh->getName().c_str(), link.parentKey.c_str(), link.parentSkin.c_str());
+                continue;
+            }
+            link.mesh->copyGeometryFrom(*parentMesh);
+            if (link.inheritDeform) {
+                link.mesh->setDeformAttachment(parentMesh);
+            }
+            link.mesh->setRegion(findRegion(link.mesh->path, "linked mesh '" + link.mesh->getName() + "'"));
+        }
+        _links.clear();
+    }
+
+    void readEvents(const rapidjson::Value& root) {
+        const rapidjson::Value* events = detail::findObject(_context, root, "events", "the file");
+        if (!events) {
+            return;
+        }
+        for (const auto& entry : events->GetObject()) {
+            EventData event;
+            event.name = entry.name.GetString();
+            const std::string owner = quoted("event", event.name);
+            event.intValue = detail::readInt(_context, entry.value, "int", 0, owner);
+            event.floatValue = detail::readFloat(_context, entry.value, "float", 0.0f, owner);
+            event.stringValue = detail::readString(_context, entry.value, "string", "", owner);
+            event.audioPath = detail::readString(_context, entry.value, "audio", "", owner);
+            event.volume = detail::readFloat(_context, entry.value, "volume", 1.0f, owner);
+            event.balance = detail::readFloat(_context, entry.value, "balance", 0.0f, owner);
+            if (!event.audioPath.empty()) {
+                _context.skipped.insert("event audio");
+            }
+            _data->events.push_back(std::move(event));
+        }
+    }
+
+    void readAnimations(const rapidjson::Value& root) {
+        const rapidjson::Value* animations = detail::findObject(_context, root, "animations", "the file");
+        if (!animations) {
+            return;
+        }
+        for (const auto& entry : animations->GetObject()) {
+            const std::string name = entry.name.GetString();
+            if (_data->findAnimation(name)) {
+                _context.warn("animation '%s': the name is used twice; the second is skipped", name.c_str());
+                continue;
+            }
+            if (!entry.value.IsObject()) {
+                _context.warn("animation '%s': not an object; skipped", name.c_str());
+                continue;
+            }
+            _data->animations.push_back(detail::readAnimation(_context, *_data, name, entry.value));
+        }
+    }
+
+    JsonContext _context;
+    const SkeletonJson::RegionResolver& _regions;
+    std::shared_ptr<SkeletonData> _data;
+    std::vector<PendingLink> _links;
+};
+} // namespace
+
+std::shared_ptr<SkeletonData> SkeletonJson::read(const std::string& json, const std::string& sourceName,
+                                                 float scale, const RegionResolver& regions) {
+    SkeletonJsonReader reader(sourceName, scale, regions);
+    return reader.read(json);
+}
+
+std::shared_ptr<SkeletonData> SkeletonJson::readFile(const std::string& path, float scale,
+                                                     std::shared_ptr<const Atlas> atlas) {
+    FileUtils* files = FileUtils::getInstance();
+    const std::string fullPath = files->fullPathForFilename(path);
+    if (fullPath.empty()) {
+        log("skeleton %s: file not found", path.c_str());
+        return nullptr;
+    }
+    RegionResolver regions;
+    if (atlas) {
+        regions = [&atlas](const std::string& regionPath) -> const TextureRegion* {
+            const AtlasRegion* region = atlas->findRegion(regionPath);
+            return region ? &region->region : nullptr;
+        };
+    }
+    std::shared_ptr<SkeletonData> data = read(files->getStringFromFile(fullPath), path, scale, regions);
+    if (data) {
+        data->atlas = std::move(atlas);
+    }
+    return data;
+}
+
+} // namespace eng

@@ -1,0 +1,15 @@
+#include "engine/skeleton/Slot.hpp"
+
+namespace eng {
+
+Slot::Slot(const SlotData& data, Bone& bone) : _data(&data), _bone(&bone), _color(data.color) {}
+
+void Slot::setAttachment(const Attachment* attachment) {
+    if (attachment == _attachment) {
+        return;
+    }
+    _attachment = attachment;
+    _deform.clear();
+}
+
+} // namespace eng

@@ -1,0 +1,33 @@
+#include "engine/skeleton/TrackEntry.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+
+float TrackEntry::getAnimationTime() const {
+    const float duration = _animation->getDuration();
+    if (duration <= 0.0f) {
+        return 0.0f;
+    }
+    return _loop ? std::fmod(_trackTime, duration) : std::min(_trackTime, duration);
+}
+
+void TrackEntry::reset(const Animation& animation, int trackIndex, bool loop) {
+    _animation = &animation;
+    _trackIndex = trackIndex;
+    _loop = loop;
+    _delay = 0.0f;
+    _wait = 0.0f;
+    _trackTime = 0.0f;
+    _timeScale = 1.0f;
+    _fresh = true;
+    _completed = false;
+    _next = nullptr;
+    _onStart = nullptr;
+    _onEnd = nullptr;
+    _onComplete = nullptr;
+    _onEvent = nullptr;
+}
+
+} // namespace eng
