@@ -277,7 +277,7 @@ class Animation:
         self.skeleton._need_slot(slot, where)
         entries = []
         for key in keys:
-            time, colour, curve = _split_curve(key, 2, where)
+            time, colour, curve = _split_curve(key, ("colour",), where)
             entry = {"time": _number(time), "color": _colour(colour, where)}
             _put_curve(entry, curve, where)
             entries.append(entry)
@@ -359,7 +359,7 @@ class Animation:
         self.skeleton._need_bone(bone, where)
         entries = []
         for key in keys:
-            values = _split_curve(key, 1 + len(fields), where)
+            values = _split_curve(key, fields, where)
             entry = {"time": _number(values[0])}
             for name, value in zip(fields, values[1:-1]):
                 entry[name] = _number(value)
@@ -374,12 +374,13 @@ class Animation:
         timelines[kind] = entries
 
 
-def _split_curve(key, count, where):
+def _split_curve(key, fields, where):
+    count = 1 + len(fields)
     if len(key) == count:
         return tuple(key) + (LINEAR,)
     if len(key) == count + 1:
         return tuple(key)
-    raise SkeletonError(f"{where}: key {key!r} must have {count} values and an optional curve")
+    raise SkeletonError(f"{where}: key {key!r} must be (time, {', '.join(fields)}[, curve])")
 
 
 def _put_curve(entry, curve, where):

@@ -8,7 +8,7 @@ Voice fields (all optional except length):
     harmonics  amplitudes of partials 1, 2, 3, ... for sine     (default [1])
     fm         [ratio, index]: phase modulation for bells
     length     seconds, release included
-    attack     seconds of gentle (raised-cosine) rise           (default 0.005)
+    attack     seconds of gentle (raised-cosine) rise           (default 0.005, at least 0.003)
     decay      seconds: time constant of the fall to sustain    (default none)
     sustain    level the decay falls to                         (default 0)
     release    seconds of fade at the end                       (default 0.02)
@@ -24,6 +24,7 @@ import math
 SAMPLE_RATE = 22050
 MAX_PARTIAL_FRACTION = 0.42  # partials above this fraction of the sample rate alias: leave them out
 FILTER_BLOCK = 32
+MIN_ATTACK = 0.003  # seconds: any faster start is heard as a click
 SAW_PARTIALS = 14
 SCATTER_KINDS = {"bubble", "grain", "clink"}
 VOICE_FIELDS = {"wave", "freq", "harmonics", "fm", "length", "attack", "decay", "sustain", "release", "vibrato",
@@ -207,7 +208,7 @@ def _coefficients(kind, frequency, q):
 
 
 def _envelope(voice, count):
-    attack = float(voice.get("attack", 0.005)) * SAMPLE_RATE
+    attack = max(MIN_ATTACK, float(voice.get("attack", 0.005))) * SAMPLE_RATE
     release = min(float(voice.get("release", 0.02)) * SAMPLE_RATE, count)
     decay = voice.get("decay")
     sustain = float(voice.get("sustain", 0.0))

@@ -1,0 +1,137 @@
+import filecmp
+import os
+import shutil
+import tempfile
+import unittest
+
+from content_test_support import FIXTURES
+from build import main
+from pipeline import build
+
+SOURCE = os.path.join(FIXTURES, "source")
+OUTPUTS = sorted([
+    "Ani/dot.atlas", "Ani/dot.json", "Ani/dot.png",
+    "Config/Table.json",
+    "Particles/spark.plist",
+    "Shaders/Plain.fsh",
+    "Sound/beep.ogg", "Sound/loop.ogg",
+    "UI/Fruit/fruit.plist", "UI/Fruit/fruit.png",
+    "UI/Layout.json",
+    "UI/pear.png",
+])
+
+
+def tree(root):
+    found = []
+    for folder, _, files in os.walk(root):
+        found += [os.path.relpath(os.path.join(folder, name), root).replace(os.sep, "/") for name in files]
+    return sorted(found)
+
+
+def edit(path, old, new):
+    with open(path, encoding="utf-8") as file:
+        text = file.read()
+    assert old in text, f"{old!r} not in {path}"
+    with open(path, "w", encoding="utf-8") as file:
+        file.write(text.replace(old, new))
+
+
+class PipelineTest(unittest.TestCase):
+    def setUp(self):
+        self.scratch = tempfile.TemporaryDirectory()
+        self.source = os.path.join(self.scratch.name, "source")
+        shutil.copytree(SOURCE, self.source)
+        self.out = os.path.join(self.scratch.name, "out")
+
+    def tearDown(self):
+        self.scratch.cleanup()
+
+    def build(self, out=None, jobs=2):
+        out = out or self.out
+        return build(self.source, out, out + ".manifest.json", jobs)
+
+    def states(self):
+        return {path: os.stat(os.path.join(self.out, path)).st_mtime_ns for path in tree(self.out)}
+
+    def test_every_kind_lands_at_its_run_time_path(self):
+        report = self.build()
+        self.assertEqual(report.errors, [])
+        self.assertEqual(tree(self.out), OUTPUTS)
+        self.assertEqual(len(report.built), 9)
+
+    def test_two_builds_give_the_same_bytes_whatever_the_worker_count(self):
+        self.build(jobs=1)
+        other = os.path.join(self.scratch.name, "other")
+        self.build(other, jobs=2)
+        self.assertEqual(tree(other), OUTPUTS)
+        _, mismatched, errors = filecmp.cmpfiles(self.out, other, OUTPUTS, shallow=False)
+        self.assertEqual((mismatched, errors), ([], []))
+
+    def test_only_changed_sources_rebuild(self):
+        self.build()
+        before = self.states()
+        second = self.build()
+        self.assertEqual((second.built, second.current), ([], 9))
+        # Touching without changing the bytes rebuilds nothing: the key is the content.
+        os.utime(os.path.join(self.source, "art/fruit/apple.svg"))
+        self.assertEqual(self.build().built, [])
+        edit(os.path.join(self.source, "art/fruit/apple.svg"), "#b9e58a", "#ff9db0")
+        third = self.build()
+        self.assertEqual(third.built, ["atlas UI/Fruit/fruit.plist"])
+        changed = {path for path, mtime in self.states().items() if before[path] != mtime}
+        self.assertEqual(changed, {"UI/Fruit/fruit.plist", "UI/Fruit/fruit.png"})
+
+    def test_a_shared_source_rebuilds_every_output_made_from_it(self):
+        self.build()
+        edit(os.path.join(self.source, "art/fruit/pear.svg"), "#ffe48a", "#a9dcff")
+        self.assertEqual(sorted(self.build().built), ["atlas UI/Fruit/fruit.plist", "picture UI/pear.png"])
+
+    def test_editing_one_recipe_resynthesises_only_that_sound(self):
+        self.build()
+        edit(os.path.join(self.source, "sounds/few.json"), '"freq": 880', '"freq": 660')
+        self.assertEqual(self.build().built, ["sound Sound/beep.ogg"])
+
+    def test_a_deleted_or_damaged_output_is_rebuilt(self):
+        self.build()
+        os.remove(os.path.join(self.out, "Ani/dot.png"))
+        with open(os.path.join(self.out, "Config/Table.json"), "a") as file:
+            file.write(" ")
+        self.assertEqual(sorted(self.build().built), ["copy Config/Table.json", "skeleton Ani/dot.json"])
+        self.assertEqual(tree(self.out), OUTPUTS)
+
+    def test_outputs_of_removed_sources_are_removed(self):
+        self.build()
+        os.remove(os.path.join(self.source, "pictures/loose.json"))
+        os.remove(os.path.join(self.source, "layouts/UI/Layout.json"))
+        report = self.build()
+        self.assertEqual(report.removed, ["UI/Layout.json", "UI/pear.png"])
+        self.assertEqual(tree(self.out), sorted(set(OUTPUTS) - {"UI/Layout.json", "UI/pear.png"}))
+
+    def test_bad_content_fails_with_the_file_and_the_field(self):
+        cases = [
+            ("config/Table.json", '{"rows"', '{rows', "config/Table.json: invalid JSON"),
+            ("atlases/fruit.json", '"pictures"', '"padd": 1, "pictures"', "unknown field(s) padd"),
+            ("atlases/fruit.json", "art/fruit/*.svg", "art/veg/*.svg", "'art/veg/*.svg' matches no file"),
+            ("pictures/loose.json", "art/fruit/pear.svg", "art/pear.svg", "source 'art/pear.svg' does not exist"),
+            ("skeletons/dot.py", 'skeleton.sprite("dot", "dot")', 'skeleton.sprite("dot", "spot")',
+             "skeletons/dot.py:5: SkeletonError: slot 'dot': bone 'spot' is not defined"),
+            ("particles/spark.json", '"lifespan": 0.5', '"lifespan": 0', "particles/spark.json: field 'lifespan'"),
+            ("sounds/few.json", '"length": 0.08', '"length": 0', "'Sound/beep.ogg': voice field 'length'"),
+        ]
+        for path, old, new, message in cases:
+            with self.subTest(path=path, message=message):
+                shutil.rmtree(self.source)
+                shutil.copytree(SOURCE, self.source)
+                edit(os.path.join(self.source, path), old, new)
+                report = self.build(jobs=1)
+                self.assertEqual(len(report.errors), 1, report.errors)
+                self.assertIn(message, report.errors[0])
+
+    def test_the_command_line_reports_failure_in_its_exit_status(self):
+        self.assertEqual(main(["--source", self.source, "--out", self.out]), 0)
+        edit(os.path.join(self.source, "config/Table.json"), '{"rows"', "{rows")
+        self.assertEqual(main(["--source", self.source, "--out", self.out, "--jobs", "1"]), 1)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,93 @@
+import unittest
+
+import content_test_support  # noqa: F401
+from sound_recipe import RecipeError, loop_samples, note_frequency, parse_notes, render
+from synth import SAMPLE_RATE
+
+
+def largest_step(samples):
+    return max(abs(b - a) for a, b in zip(samples, samples[1:]))
+
+
+class NotesTest(unittest.TestCase):
+    def test_note_names_give_equal_tempered_frequencies(self):
+        cases = [("A4", 440.0), ("A5", 880.0), ("C4", 261.626), ("A#4", 466.164), ("Bb4", 466.164), ("C#-1", 8.662)]
+        for name, hertz in cases:
+            with self.subTest(name):
+                self.assertAlmostEqual(note_frequency(name), hertz, places=3)
+
+    def test_note_strings_give_beats_durations_and_chords(self):
+        events, total = parse_notes("C4:1 E4+G4:0.5 r:0.5 | x:2", beats_per_bar=2)
+        self.assertEqual(events, [(0.0, 1.0, ["C4"]), (1.0, 0.5, ["E4", "G4"]), (1.5, 0.5, []), (2.0, 2.0, ["x"])])
+        self.assertEqual(total, 4.0)
+
+    def test_malformed_note_strings_are_rejected(self):
+        cases = [("C4", "needs a duration"), ("C4:fast", "not a number"), ("H4:1", "not a note name"),
+                 ("C4:0", "positive"), ("C4:1 | C4:2", "bar 1")]
+        for text, message in cases:
+            with self.subTest(text):
+                with self.assertRaisesRegex(RecipeError, message):
+                    parse_notes(text, beats_per_bar=2)
+
+
+class RenderTest(unittest.TestCase):
+    def test_one_shots_peak_at_their_gain_and_start_and_end_silent(self):
+        samples = render({"gain": -6, "layers": [{"wave": "saw", "freq": 200, "length": 0.2, "attack": 0}]}, "a")
+        self.assertAlmostEqual(max(abs(s) for s in samples), 10 ** (-6 / 20), places=6)
+        self.assertEqual(samples[0], 0.0)
+        self.assertLess(abs(samples[-1]), 1e-3)
+
+    def test_loops_last_whole_beats_and_wrap_their_tails_without_a_jump(self):
+        # The last note rings past the loop end: its tail must reappear at the start.
+        recipe = {"loop": True, "tempo": 150, "beatsPerBar": 2, "bars": 1,
+                  "tracks": [{"instrument": {"wave": "sine", "attack": 0.01, "decay": 0.3, "release": 0.3},
+                              "notes": "C5:1 E5:1"}]}
+        samples = render(recipe, "loop")
+        self.assertEqual(len(samples), loop_samples(recipe))
+        self.assertEqual(len(samples), round(2 * 60 / 150 * SAMPLE_RATE))
+        self.assertGreater(abs(samples[1]), 0.01)
+        self.assertLessEqual(abs(samples[0] - samples[-1]), largest_step(samples))
+
+    def test_loop_layers_are_crossfaded_across_the_wrap(self):
+        recipe = {"loop": True, "tempo": 120, "bars": 1, "layers": [{"wave": "noise", "lowpass": 500}]}
+        samples = render(recipe, "hum")
+        self.assertEqual(len(samples), SAMPLE_RATE * 2)
+        self.assertLessEqual(abs(samples[0] - samples[-1]), largest_step(samples))
+        self.assertGreater(min(abs(s) for s in samples[:50]) + max(abs(s) for s in samples[:50]), 0.01)
+
+    def test_repeated_layers_step_in_time_pitch_and_level(self):
+        one = render({"gain": -6, "layers": [{"freq": 440, "length": 0.1}]}, "one")
+        three = render({"gain": -6, "layers": [{"freq": 440, "length": 0.1,
+                                                "repeat": {"count": 3, "every": 0.2, "pitch": 12, "fade": 0.5}}]}, "three")
+        self.assertAlmostEqual(len(three) / SAMPLE_RATE, 0.5, places=2)
+        second = three[int(0.2 * SAMPLE_RATE) : int(0.3 * SAMPLE_RATE)]
+        crossings = sum(1 for a, b in zip(second, second[1:]) if a < 0 <= b)
+        self.assertIn(crossings, range(86, 91))  # one octave up: 880 Hz over 0.1 s
+        self.assertAlmostEqual(max(abs(s) for s in second) / max(abs(s) for s in one), 0.5, places=1)
+
+    def test_the_same_recipe_always_gives_the_same_samples(self):
+        recipe = {"layers": [{"scatter": {"kind": "bubble", "density": 30}, "length": 0.4}, {"wave": "noise", "length": 0.2}]}
+        self.assertEqual(render(recipe, "pour"), render(recipe, "pour"))
+        self.assertNotEqual(render(recipe, "pour"), render(recipe, "other pour"))
+
+    def test_faulty_recipes_say_what_is_wrong(self):
+        cases = [
+            ({"layers": [{"freq": 440, "length": 0.1}], "volume": 3}, "unknown field"),
+            ({}, "neither layers nor tracks"),
+            ({"layers": [{"freq": 440}]}, "'length'"),
+            ({"layers": [{"wave": "organ", "length": 0.1}]}, "wave 'organ'"),
+            ({"layers": [{"length": 0.1, "pitch": 3}]}, "unknown voice field"),
+            ({"layers": [{"freq": 440, "length": 0.1, "level": 0}]}, "silent"),
+            ({"tracks": [{"instrument": "bell", "notes": "C4:1"}]}, "tempo"),
+            ({"tempo": 90, "tracks": [{"instrument": "tuba", "notes": "C4:1"}]}, "instrument 'tuba'"),
+            ({"loop": True, "tempo": 90, "bars": 1, "tracks": [{"instrument": "bell", "notes": "C4:3"}]}, "the loop is 4"),
+            ({"loop": True, "tempo": 90, "layers": [{"freq": 440}]}, "bars"),
+        ]
+        for recipe, message in cases:
+            with self.subTest(message):
+                with self.assertRaisesRegex(RecipeError, message):
+                    render(recipe, "faulty")
+
+
+if __name__ == "__main__":
+    unittest.main()
