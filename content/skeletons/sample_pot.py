@@ -16,7 +16,7 @@ skeleton.sprite("body", "body", picture="pot")
 skeleton.sprite("lid", "lid")
 skeleton.slot("steam", "steam", attachment=None, color="ffffff00")
 skeleton.region("steam", "puff", picture="steam")
-skeleton.hit_box("lidHit", "lid", rect=(-98, -30, 196, 60))
+skeleton.hit_box("lidHit", "lid", around="lid")
 skeleton.event("sound", int=RATTLE_SOUND_ID)
 
 simmer = skeleton.animation("simmer")

@@ -122,9 +122,17 @@ class Skeleton:
         self._add_attachment(slot, key, attachment)
         return key
 
-    def box(self, slot, key, vertices=None, rect=None):
-        """A bounding-box attachment: vertices [x0, y0, x1, y1, ...] in bone space, or
-        rect (x, y, width, height) with (x, y) its lower-left corner."""
+    def box(self, slot, key, vertices=None, rect=None, around=None, margin=0):
+        """A bounding-box attachment: vertices [x0, y0, x1, y1, ...] in bone space, rect
+        (x, y, width, height) with (x, y) its lower-left corner, or around: the name of a
+        slot on the same bone whose setup picture the box then covers, grown by margin."""
+        if around is not None:
+            self._need_slot(slot, f"bounding box '{key}'")
+            self._need_slot(around, f"bounding box '{key}'")
+            if self._slot(around)["bone"] != self._slot(slot)["bone"]:
+                raise SkeletonError(f"bounding box '{key}': slot '{around}' is on another bone")
+            self._add_attachment(slot, key, {"type": "boundingbox", "around": around, "margin": margin})
+            return key
         if rect is not None:
             left, bottom, width, height = rect
             vertices = [left, bottom, left + width, bottom, left + width, bottom + height, left, bottom + height]
@@ -139,10 +147,10 @@ class Skeleton:
         self.slot(name, bone, attachment=name)
         return self.region(name, name, picture, **placement)
 
-    def hit_box(self, name, bone, vertices=None, rect=None):
+    def hit_box(self, name, bone, vertices=None, rect=None, around=None, margin=0):
         """A slot named name holding a bounding box of the same name (for touch tests)."""
         self.slot(name, bone, attachment=name)
-        return self.box(name, name, vertices, rect)
+        return self.box(name, name, vertices, rect, around, margin)
 
     def event(self, name, int=0, float=0.0, string=""):
         if name in self.events:
@@ -176,6 +184,10 @@ class Skeleton:
                 raise SkeletonError(f"slot '{slot['name']}': setup attachment '{key}' is not defined")
         skins = {slot: {key: _attachment_json(key, value, picture_sizes) for key, value in entries.items()}
                  for slot, entries in self.attachments.items() if entries}
+        for entries in skins.values():
+            for key, attachment in entries.items():
+                if "around" in attachment:
+                    entries[key] = self._box_around(key, attachment, skins)
         data = {"skeleton": self._header(skins), "bones": self.bones, "slots": self.slots,
                 "skins": [{"name": "default", "attachments": skins}]}
         if self.events:
@@ -192,6 +204,19 @@ class Skeleton:
         if key in self.attachments[slot]:
             raise SkeletonError(f"slot '{slot}': attachment '{key}' is defined twice")
         self.attachments[slot][key] = attachment
+
+    def _slot(self, name):
+        return next(slot for slot in self.slots if slot["name"] == name)
+
+    def _box_around(self, key, box, skins):
+        shown = self._slot(box["around"]).get("attachment")
+        region = skins.get(box["around"], {}).get(shown)
+        if region is None or region.get("type") == "boundingbox":
+            raise SkeletonError(f"bounding box '{key}': slot '{box['around']}' shows no picture in the setup pose")
+        grown = dict(region, width=region["width"] * region.get("scaleX", 1) + 2 * box["margin"],
+                     height=region["height"] * region.get("scaleY", 1) + 2 * box["margin"], scaleX=1, scaleY=1)
+        vertices = [_number(value) for corner in _region_corners(grown) for value in corner]
+        return {"type": "boundingbox", "vertexCount": 4, "vertices": vertices}
 
     def _need_bone(self, bone, where):
         if bone not in self._bone_index:

@@ -54,6 +54,19 @@ class SkeletonBuilderTest(unittest.TestCase):
         self.assertEqual((header["x"], header["y"], header["width"]), (-100, 0, 200))
         self.assertGreater(header["height"], 120 + 15)
 
+    def test_a_hit_box_around_a_slot_covers_its_picture(self):
+        skeleton = Skeleton("cup")
+        skeleton.bone("cup")
+        skeleton.sprite("cup", "cup", x=10, y=5, rotation=90, scale_x=0.5)
+        skeleton.hit_box("cupHit", "cup", around="cup", margin=2)
+        box = skeleton.to_json({"cup": (40, 20)})["skins"][0]["attachments"]["cupHit"]["cupHit"]
+        # 40 x 0.5 + 4 wide, 20 + 4 tall, turned a quarter counter-clockwise about (10, 5).
+        self.assertEqual(box, {"type": "boundingbox", "vertexCount": 4,
+                               "vertices": [22, -7, 22, 17, -2, 17, -2, -7]})
+        skeleton.bone("saucer")
+        with self.assertRaisesRegex(SkeletonError, "on another bone"):
+            skeleton.hit_box("saucerHit", "saucer", around="cup")
+
     def test_helpers_key_whole_cycles_that_return_to_rest(self):
         skeleton = Skeleton("helper")
         skeleton.bone("arm")
