@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 namespace eng {
@@ -139,6 +140,21 @@ Vertex* Renderer::allocateQuads(const Material& material, std::size_t count) {
     command.vertexCount += count * 4;
     _stats.quads += count;
     return reserveVertices(count * 4);
+}
+
+void Renderer::drawQuads(const Material& material, const Vertex* localQuads, std::size_t quadCount,
+                         const AffineTransform& t) {
+    while (quadCount > 0) {
+        const std::size_t batch = std::min(quadCount, kMaxQuadsPerDraw);
+        Vertex* out = allocateQuads(material, batch);
+        for (std::size_t i = 0; i < batch * 4; ++i) {
+            const Vertex& local = localQuads[i];
+            out[i] = {t.a * local.x + t.c * local.y + t.tx, t.b * local.x + t.d * local.y + t.ty, local.color,
+                      local.u, local.v};
+        }
+        localQuads += batch * 4;
+        quadCount -= batch;
+    }
 }
 
 void Renderer::drawTriangles(const Material& material, const Vertex* vertices, std::size_t vertexCount,

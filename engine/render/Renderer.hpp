@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/AffineTransform.hpp"
 #include "engine/base/Color.hpp"
 #include "engine/base/Mat4.hpp"
 #include "engine/base/Rect.hpp"
@@ -49,6 +50,9 @@ public:
     // Room for `count` quads drawn with the material: 4 vertices each, corners in the order
     // bottom-left, bottom-right, top-left, top-right. Valid until the next call on the renderer.
     Vertex* allocateQuads(const Material& material, std::size_t count);
+    // Quads given in node space (corners as above), transformed into world points on the way.
+    void drawQuads(const Material& material, const Vertex* localQuads, std::size_t quadCount,
+                   const AffineTransform& nodeToWorld);
     // Indexed triangles; the indices count from this call's first vertex.
     void drawTriangles(const Material& material, const Vertex* vertices, std::size_t vertexCount,
                        const std::uint16_t* indices, std::size_t indexCount);

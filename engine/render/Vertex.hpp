@@ -2,6 +2,8 @@
 
 #include "engine/base/Color.hpp"
 
+#include <cstdint>
+
 namespace eng {
 
 // One vertex as the renderer uploads it: world position in points, colour (premultiplied by
@@ -15,5 +17,16 @@ struct Vertex {
 };
 
 static_assert(sizeof(Vertex) == 20, "the renderer's vertex layout is packed");
+
+// The vertex colour that tints a texture by a node's colour and opacity: premultiplied by the
+// opacity for premultiplied textures, straight otherwise.
+inline Color4B vertexColor(const Color3B& color, std::uint8_t opacity, bool premultiplied) {
+    if (!premultiplied) {
+        return Color4B(color, opacity);
+    }
+    return Color4B(static_cast<std::uint8_t>(color.r * opacity / 255),
+                   static_cast<std::uint8_t>(color.g * opacity / 255),
+                   static_cast<std::uint8_t>(color.b * opacity / 255), opacity);
+}
 
 } // namespace eng

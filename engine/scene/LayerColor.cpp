@@ -32,11 +32,7 @@ bool LayerColor::initWithColor(const Color4B& color, float width, float height) 
 
 void LayerColor::draw(Renderer* renderer, const AffineTransform& t) {
     const Size& size = getContentSize();
-    const Color3B& color = getDisplayedColor();
-    const std::uint8_t alpha = getDisplayedOpacity();
-    const Color4B premultiplied(static_cast<std::uint8_t>(color.r * alpha / 255),
-                                static_cast<std::uint8_t>(color.g * alpha / 255),
-                                static_cast<std::uint8_t>(color.b * alpha / 255), alpha);
+    const Color4B premultiplied = vertexColor(getDisplayedColor(), getDisplayedOpacity(), true);
     const float xs[4] = {0.0f, size.width, 0.0f, size.width};
     const float ys[4] = {0.0f, 0.0f, size.height, size.height};
     Vertex* out = renderer->allocateQuads({nullptr, nullptr, _blend}, 1);

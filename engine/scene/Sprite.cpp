@@ -210,16 +210,10 @@ void Sprite::updateQuad() {
 }
 
 void Sprite::updateQuadColor() {
-    const Color3B& color = getDisplayedColor();
-    const std::uint8_t opacity = getDisplayedOpacity();
-    Color4B vertexColor(color, opacity);
-    if (_texture && _texture->hasPremultipliedAlpha()) {
-        vertexColor = Color4B(static_cast<std::uint8_t>(color.r * opacity / 255),
-                              static_cast<std::uint8_t>(color.g * opacity / 255),
-                              static_cast<std::uint8_t>(color.b * opacity / 255), opacity);
-    }
+    const Color4B color = vertexColor(getDisplayedColor(), getDisplayedOpacity(),
+                                      _texture && _texture->hasPremultipliedAlpha());
     for (Vertex& vertex : _quad) {
-        vertex.color = vertexColor;
+        vertex.color = color;
     }
 }
 
@@ -233,15 +227,9 @@ void Sprite::updateDisplayedColor(const Color3B& parentColor) {
     updateQuadColor();
 }
 
-void Sprite::draw(Renderer* renderer, const AffineTransform& t) {
-    if (!_frame) {
-        return;
-    }
-    Vertex* out = renderer->allocateQuads({_texture.get(), _programState.get(), _blend}, 1);
-    for (int i = 0; i < 4; ++i) {
-        const Vertex& local = _quad[i];
-        out[i] = {t.a * local.x + t.c * local.y + t.tx, t.b * local.x + t.d * local.y + t.ty, local.color,
-                  local.u, local.v};
+void Sprite::draw(Renderer* renderer, const AffineTransform& nodeToWorld) {
+    if (_frame) {
+        renderer->drawQuads({_texture.get(), _programState.get(), _blend}, _quad, 1, nodeToWorld);
     }
 }
 
