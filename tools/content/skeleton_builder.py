@@ -147,6 +147,12 @@ class Skeleton:
         self.slot(name, bone, attachment=name)
         return self.region(name, name, picture, **placement)
 
+    def part(self, name, parent=ROOT, picture=None, **bone_fields):
+        """A bone named name (placed by bone_fields) with a sprite of the same name on it:
+        the usual piece that moves on its own."""
+        self.bone(name, parent=parent, **bone_fields)
+        return self.sprite(name, name, picture)
+
     def hit_box(self, name, bone, vertices=None, rect=None, around=None, margin=0):
         """A slot named name holding a bounding box of the same name (for touch tests)."""
         self.slot(name, bone, attachment=name)
@@ -235,7 +241,7 @@ class Skeleton:
         return header
 
     def _setup_bounds(self, skins):
-        world = _world_transforms(self.bones)
+        world = world_transforms(self.bones)
         points = []
         for slot in self.slots:
             key = slot.get("attachment")
@@ -452,7 +458,9 @@ def _attachment_json(key, attachment, picture_sizes):
     return result
 
 
-def _world_transforms(bones):
+def world_transforms(bones):
+    """{bone name: (a, b, c, d, x, y)} of bone dicts in setup-pose layout, parents first;
+    normal and onlyTranslation inheritance."""
     world = {}
     for bone in bones:
         rotation = bone.get("rotation", 0)

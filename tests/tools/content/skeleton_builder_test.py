@@ -69,7 +69,9 @@ class SkeletonBuilderTest(unittest.TestCase):
 
     def test_helpers_key_whole_cycles_that_return_to_rest(self):
         skeleton = Skeleton("helper")
-        skeleton.bone("arm")
+        skeleton.part("arm", y=10, picture="hand")
+        self.assertEqual((skeleton.bones[-1], skeleton.slots[-1]), ({"name": "arm", "parent": "root", "y": 10},
+                                                                  {"name": "arm", "bone": "arm", "attachment": "arm"}))
         idle = skeleton.animation("idle")
         idle.swing("arm", 10, period=1.0, cycles=2)
         idle.bob("arm", 0, 5, period=0.5)
