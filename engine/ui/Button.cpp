@@ -1,0 +1,150 @@
+#include "engine/ui/Button.hpp"
+
+#include "engine/ui/PictureFrame.hpp"
+
+namespace eng::ui {
+
+namespace {
+// Tint of the normal picture standing in for a missing disabled one.
+const Color3B kDimmedTint{128, 128, 128};
+
+Color3B multiply(const Color3B& a, const Color3B& b) {
+    return {static_cast<std::uint8_t>(a.r * b.r / 255), static_cast<std::uint8_t>(a.g * b.g / 255),
+            static_cast<std::uint8_t>(a.b * b.b / 255)};
+}
+} // namespace
+
+Button* Button::create() {
+    auto* button = new Button();
+    if (!button->init()) {
+        delete button;
+        return nullptr;
+    }
+    button->autorelease();
+    return button;
+}
+
+Button* Button::create(const std::string& normal, const std::string& pressed, const std::string& disabled,
+                       TextureResType type) {
+    Button* button = create();
+    if (button) {
+        button->loadTextures(normal, pressed, disabled, type);
+    }
+    return button;
+}
+
+bool Button::init() {
+    if (!Widget::init()) {
+        return false;
+    }
+    ignoreContentAdaptWithSize(true);
+    return true;
+}
+
+void Button::loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled,
+                          TextureResType type) {
+    loadTextureNormal(normal, type);
+    loadTexturePressed(pressed, type);
+    loadTextureDisabled(disabled, type);
+}
+
+void Button::loadTextureNormal(const std::string& name, TextureResType type) {
+    _normal.load(name, type, detail::describeWidget("Button", this) + " normal look");
+    adaptContentSize();
+    refreshPictures();
+}
+
+void Button::loadTexturePressed(const std::string& name, TextureResType type) {
+    _pressed.load(name, type, detail::describeWidget("Button", this) + " pressed look");
+    refreshPictures();
+}
+
+void Button::loadTextureDisabled(const std::string& name, TextureResType type) {
+    _disabled.load(name, type, detail::describeWidget("Button", this) + " disabled look");
+    refreshPictures();
+}
+
+Button::Look Button::getLook() const {
+    if (!isEnabled() || !isBright()) {
+        return Look::DISABLED;
+    }
+    return isHighlighted() ? Look::PRESSED : Look::NORMAL;
+}
+
+bool Button::hasTexture(Look look) const {
+    switch (look) {
+    case Look::PRESSED:
+        return _pressed.isLoaded();
+    case Look::DISABLED:
+        return _disabled.isLoaded();
+    case Look::NORMAL:
+        break;
+    }
+    return _normal.isLoaded();
+}
+
+detail::WidgetPicture* Button::shownPicture() {
+    switch (getLook()) {
+    case Look::DISABLED:
+        return _disabled.isLoaded() ? &_disabled : &_normal;
+    case Look::PRESSED:
+        return _pressed.isLoaded() ? &_pressed : &_normal;
+    case Look::NORMAL:
+        break;
+    }
+    return &_normal;
+}
+
+void Button::refreshPictures() {
+    const Size& box = getContentSize();
+    const bool dimNormal = getLook() == Look::DISABLED && !_disabled.isLoaded();
+    for (detail::WidgetPicture* picture : {&_normal, &_pressed, &_disabled}) {
+        picture->fitTo(box);
+        picture->setFlipped(isFlippedX(), isFlippedY());
+        const bool dimmed = picture == &_normal && dimNormal;
+        picture->setDisplayed(getDisplayedOpacity(),
+                              dimmed ? multiply(getDisplayedColor(), kDimmedTint) : getDisplayedColor());
+    }
+}
+
+void Button::setContentSize(const Size& size) {
+    Widget::setContentSize(size);
+    refreshPictures();
+}
+
+void Button::updateDisplayedOpacity(std::uint8_t parentOpacity) {
+    Widget::updateDisplayedOpacity(parentOpacity);
+    refreshPictures();
+}
+
+void Button::updateDisplayedColor(const Color3B& parentColor) {
+    Widget::updateDisplayedColor(parentColor);
+    refreshPictures();
+}
+
+void Button::onPressStateChanged() {
+    refreshPictures();
+}
+
+void Button::onFlipChanged() {
+    refreshPictures();
+}
+
+void Button::draw(Renderer* renderer, const AffineTransform& nodeToWorld) {
+    shownPicture()->draw(renderer, nodeToWorld);
+}
+
+Widget* Button::createCloneInstance() const {
+    return Button::create();
+}
+
+void Button::copySpecialProperties(const Widget* source) {
+    if (const auto* button = dynamic_cast<const Button*>(source)) {
+        _normal.copyFrom(button->_normal);
+        _pressed.copyFrom(button->_pressed);
+        _disabled.copyFrom(button->_disabled);
+        refreshPictures();
+    }
+}
+
+} // namespace eng::ui

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/ui/Widget.hpp"
+#include "engine/ui/WidgetPicture.hpp"
+
+#include <string>
+
+namespace eng::ui {
+
+// A widget that shows one picture over its content box. The content size follows the picture
+// unless content adaptation is switched off (then the picture is stretched to the size set).
+class ImageView : public Widget {
+public:
+    // Without a picture. Autoreleased.
+    static ImageView* create();
+    // Autoreleased; a picture that cannot be found is logged and the view draws nothing.
+    static ImageView* create(const std::string& name, TextureResType type = TextureResType::LOCAL);
+    bool init() override;
+
+    // Shows the picture; one that cannot be found is logged, draws nothing and leaves the
+    // content size as it was.
+    void loadTexture(const std::string& name, TextureResType type = TextureResType::LOCAL);
+    const std::string& getTextureName() const { return _picture.getName(); }
+    bool hasTexture() const { return _picture.isLoaded(); }
+
+    void setContentSize(const Size& size) override;
+    void updateDisplayedOpacity(std::uint8_t parentOpacity) override;
+    void updateDisplayedColor(const Color3B& parentColor) override;
+    void draw(Renderer* renderer, const AffineTransform& nodeToWorld) override;
+
+protected:
+    ImageView() = default;
+
+    Size getVirtualRendererSize() const override { return _picture.getSize(); }
+    void onFlipChanged() override;
+    Widget* createCloneInstance() const override;
+    void copySpecialProperties(const Widget* source) override;
+
+private:
+    detail::WidgetPicture _picture;
+};
+
+} // namespace eng::ui

@@ -1,0 +1,119 @@
+#include "engine/ui/LayoutReader.hpp"
+
+#include "engine/base/Log.hpp"
+#include "engine/platform/FileUtils.hpp"
+#include "engine/ui/LayoutFields.hpp"
+#include "engine/ui/LayoutWidgetReaders.hpp"
+#include "engine/ui/Widget.hpp"
+
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+
+namespace eng::ui {
+
+namespace {
+constexpr int kFormatVersion = 1;
+// Deeper trees are surely broken content; refusing them keeps the reader's stack small.
+constexpr int kMaxDepth = 64;
+constexpr unsigned kParseFlags =
+    rapidjson::kParseCommentsFlag | rapidjson::kParseTrailingCommasFlag | rapidjson::kParseIterativeFlag;
+
+std::string widgetLabel(const rapidjson::Value& object, const std::string& type) {
+    auto name = object.FindMember("name");
+    if (name != object.MemberEnd() && name->value.IsString() && name->value.GetStringLength() > 0) {
+        return name->value.GetString();
+    }
+    return "(unnamed " + type + ")";
+}
+
+// The widget of one object of the tree with its subtree; null (logged) when it cannot be made.
+Widget* readWidget(const rapidjson::Value& object, const std::string& file, const std::string& parent,
+                   int depth);
+
+void readChildren(Widget* widget, detail::LayoutFields& fields, int depth) {
+    const rapidjson::Value* children = fields.array("children");
+    if (!children) {
+        return;
+    }
+    if (depth + 1 >= kMaxDepth) {
+        fields.logProblem("children", "nests deeper than the reader allows; left out");
+        return;
+    }
+    for (const rapidjson::Value& childObject : children->GetArray()) {
+        if (Widget* child = readWidget(childObject, fields.file(), fields.widget(), depth + 1)) {
+            widget->addChild(child, child->getLocalZOrder());
+        }
+    }
+}
+
+Widget* readWidget(const rapidjson::Value& object, const std::string& file, const std::string& parent,
+                   int depth) {
+    if (!object.IsObject()) {
+        log("LayoutReader: %s: a child of '%s' is not an object; left out", file.c_str(), parent.c_str());
+        return nullptr;
+    }
+    auto typeMember = object.FindMember("type");
+    const std::string type =
+        typeMember != object.MemberEnd() && typeMember->value.IsString() ? typeMember->value.GetString() : "";
+    detail::LayoutFields fields(object, file, widgetLabel(object, type.empty() ? "widget" : type));
+    fields.string("type");
+    Widget* widget = detail::createWidgetOfType(type);
+    if (!widget) {
+        fields.logProblem("type", type.empty()
+                                      ? "is missing; the widget and its children are left out"
+                                      : "names no widget type; the widget and its children are left out");
+        return nullptr;
+    }
+    if (auto name = fields.string("name")) {
+        widget->setName(*name);
+    }
+    if (auto z = fields.integer("z")) {
+        widget->setLocalZOrder(*z);
+    }
+    detail::readWidgetFields(widget, type, fields);
+    readChildren(widget, fields, depth);
+    detail::readFieldsAfterChildren(widget, fields);
+    fields.logUnknownFields();
+    return widget;
+}
+} // namespace
+
+Widget* LayoutReader::widgetFromJsonFile(const std::string& path) {
+    FileUtils* files = FileUtils::getInstance();
+    const std::string fullPath = path.empty() ? std::string() : files->fullPathForFilename(path);
+    if (fullPath.empty()) {
+        log("LayoutReader: layout file '%s' not found", path.c_str());
+        return nullptr;
+    }
+    return widgetFromJsonString(files->getStringFromFile(fullPath), path);
+}
+
+Widget* LayoutReader::widgetFromJsonString(const std::string& text, const std::string& source) {
+    rapidjson::Document document;
+    document.Parse<kParseFlags>(text.c_str(), text.size());
+    if (document.HasParseError()) {
+        log("LayoutReader: %s: not valid JSON at byte %zu: %s", source.c_str(), document.GetErrorOffset(),
+            rapidjson::GetParseError_En(document.GetParseError()));
+        return nullptr;
+    }
+    if (!document.IsObject()) {
+        log("LayoutReader: %s: the file is not a JSON object", source.c_str());
+        return nullptr;
+    }
+    detail::LayoutFields fields(document, source, "(file)");
+    const std::optional<int> version = fields.integer("version");
+    if (version && *version != kFormatVersion) {
+        log("LayoutReader: %s: format version %d is not supported (this reader knows %d)", source.c_str(),
+            *version, kFormatVersion);
+        return nullptr;
+    }
+    const rapidjson::Value* root = fields.object("root");
+    fields.logUnknownFields();
+    if (!root) {
+        log("LayoutReader: %s: no root widget (field 'root')", source.c_str());
+        return nullptr;
+    }
+    return readWidget(*root, source, "(file)", 0);
+}
+
+} // namespace eng::ui

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace eng::ui {
+
+class Widget;
+
+// Builds widget trees from our JSON layout files (the format is described in docs/ui-layout.md).
+// Unknown fields are logged and ignored; a field of the wrong shape is logged and left at its
+// default; a widget of an unknown type is logged and left out with its subtree; a missing
+// picture is logged and draws nothing. Nothing is thrown.
+class LayoutReader {
+public:
+    // The root widget of the layout file (resolved through FileUtils). Autoreleased; null, with a
+    // logged reason, when the file is missing, not JSON, or has no usable root widget.
+    static Widget* widgetFromJsonFile(const std::string& path);
+    // The same from the text of a layout; `source` names it in log lines.
+    static Widget* widgetFromJsonString(const std::string& text, const std::string& source);
+};
+
+} // namespace eng::ui

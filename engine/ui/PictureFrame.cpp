@@ -1,0 +1,42 @@
+#include "engine/ui/PictureFrame.hpp"
+
+#include "engine/base/Log.hpp"
+#include "engine/render/SpriteFrameCache.hpp"
+#include "engine/render/TextureCache.hpp"
+
+namespace eng::ui::detail {
+
+SpriteFrame* findPictureFrame(const std::string& name, Widget::TextureResType type,
+                              const std::string& owner) {
+    if (type == Widget::TextureResType::PLIST) {
+        SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+        if (!frame) {
+            log("%s: sprite frame '%s' is not in the sprite-frame cache; drawing nothing", owner.c_str(),
+                name.c_str());
+        }
+        return frame;
+    }
+    Texture2D* texture = name.empty() ? nullptr : TextureCache::getInstance()->addImage(name);
+    if (!texture) {
+        log("%s: picture file '%s' cannot be loaded; drawing nothing", owner.c_str(), name.c_str());
+        return nullptr;
+    }
+    return SpriteFrame::createWithTexture(texture, Rect(Vec2::ZERO, texture->getContentSize()));
+}
+
+SpriteFrame* framePart(const SpriteFrame* frame, const Rect& part) {
+    const Rect& stored = frame->getRect();
+    // A turned frame runs its upright x axis down the texture and its upright y axis leftwards.
+    const Vec2 origin =
+        frame->isRotated()
+            ? Vec2(stored.origin.x + stored.size.height - part.getMaxY(), stored.origin.y + part.getMinX())
+            : Vec2(stored.origin.x + part.getMinX(), stored.origin.y + part.getMinY());
+    return SpriteFrame::createWithTexture(frame->getTexture(), Rect(origin, part.size), frame->isRotated(),
+                                          Vec2::ZERO, part.size);
+}
+
+std::string describeWidget(const char* kind, const Widget* widget) {
+    return std::string(kind) + " '" + widget->getName() + "'";
+}
+
+} // namespace eng::ui::detail
