@@ -7,7 +7,7 @@ import gzip
 import plistlib
 import re
 
-GL_ZERO, GL_ONE, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA = 0, 1, 770, 771
+GL_ONE, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA = 1, 770, 771
 BLEND_PRESETS = {"normal": (GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA), "additive": (GL_SRC_ALPHA, GL_ONE),
                  "premultiplied": (GL_ONE, GL_ONE_MINUS_SRC_ALPHA)}
 MODES = {"gravity": 0, "radial": 1}

@@ -186,10 +186,10 @@ def _best_filter(row, previous, stride):
 
 
 def _to_rgba(samples, colour, palette, transparency, name):
-    count = len(samples) // CHANNELS[colour]
-    rgba = bytearray(count * BYTES_PER_PIXEL)
     if colour == COLOUR_RGBA:
         return samples
+    count = len(samples) // CHANNELS[colour]
+    rgba = bytearray(count * BYTES_PER_PIXEL)
     if colour == COLOUR_RGB:
         for channel in range(3):
             rgba[channel::4] = samples[channel::3]

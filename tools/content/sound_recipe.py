@@ -24,6 +24,7 @@ from synth import SAMPLE_RATE, SynthError, render_voice
 
 RECIPE_FIELDS = {"gain", "layers", "tracks", "tempo", "beatsPerBar", "loop", "bars", "instruments", "echo",
                  "length", "seed", "comment"}
+REPEAT_FIELDS = {"count", "every", "pitch", "fade"}
 TRACK_FIELDS = {"instrument", "notes", "repeat", "level", "octave", "legato"}
 NOTE = re.compile(r"^([A-G])([#b]?)(-?\d)$")
 SEMITONES = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
@@ -141,6 +142,7 @@ def _layer_voices(recipe):
         if repeat is None:
             voices.append((start, voice))
             continue
+        _check_repeat(repeat, index)
         for step in range(int(repeat.get("count", 1))):
             copy = dict(voice)
             semitones = step * float(repeat.get("pitch", 0))
@@ -149,6 +151,11 @@ def _layer_voices(recipe):
             copy["level"] = float(copy.get("level", 1.0)) * float(repeat.get("fade", 1.0)) ** step
             voices.append((start + step * float(repeat["every"]), copy))
     return voices
+
+
+def _check_repeat(repeat, index):
+    if not isinstance(repeat, dict) or set(repeat) - REPEAT_FIELDS or "every" not in repeat:
+        raise RecipeError(f"layer {index + 1}: 'repeat' must be {{\"count\", \"every\"[, \"pitch\", \"fade\"]}}")
 
 
 def _track_voices(recipe):

@@ -27,6 +27,7 @@ FILTER_BLOCK = 32
 MIN_ATTACK = 0.003  # seconds: any faster start is heard as a click
 SAW_PARTIALS = 14
 SCATTER_KINDS = {"bubble", "grain", "clink"}
+SCATTER_FIELDS = {"kind", "density", "pitch", "size"}
 VOICE_FIELDS = {"wave", "freq", "harmonics", "fm", "length", "attack", "decay", "sustain", "release", "vibrato",
                 "tremolo", "lowpass", "highpass", "bandpass", "q", "scatter", "level", "start", "repeat"}
 TWO_PI = 2 * math.pi
@@ -133,6 +134,9 @@ def _triangle(contour):
 
 
 def _scatter(scatter, count, rng):
+    unknown = set(scatter) - SCATTER_FIELDS
+    if unknown:
+        raise SynthError(f"unknown scatter field(s) {', '.join(sorted(unknown))}")
     kind = scatter.get("kind", "bubble")
     if kind not in SCATTER_KINDS:
         raise SynthError(f"scatter kind '{kind}' is not one of {sorted(SCATTER_KINDS)}")
@@ -180,7 +184,6 @@ def _biquad(samples, kind, cutoff, q):
     contour = frequency_contour(cutoff, count) if not isinstance(cutoff, (int, float)) else None
     x1 = x2 = y1 = y2 = 0.0
     out = [0.0] * count
-    b0 = b1 = b2 = a1 = a2 = 0.0
     for start in range(0, count, FILTER_BLOCK):
         frequency = contour[start] if contour else float(cutoff)
         b0, b1, b2, a1, a2 = _coefficients(kind, frequency, q if kind == "bandpass" else 0.7071)

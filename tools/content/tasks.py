@@ -54,6 +54,3 @@ def write_output(out_root, relative_path, data):
         file.write(data)
     os.replace(temporary, path)
 
-
-def source_path(source_root, relative_path):
-    return os.path.join(source_root, relative_path)

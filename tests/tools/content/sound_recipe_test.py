@@ -78,6 +78,8 @@ class RenderTest(unittest.TestCase):
             ({"layers": [{"wave": "organ", "length": 0.1}]}, "wave 'organ'"),
             ({"layers": [{"length": 0.1, "pitch": 3}]}, "unknown voice field"),
             ({"layers": [{"freq": 440, "length": 0.1, "level": 0}]}, "silent"),
+            ({"layers": [{"freq": 440, "length": 0.1, "repeat": {"count": 2}}]}, "'repeat' must be"),
+            ({"layers": [{"length": 0.1, "scatter": {"kind": "grain", "dens": 3}}]}, "unknown scatter field"),
             ({"tracks": [{"instrument": "bell", "notes": "C4:1"}]}, "tempo"),
             ({"tempo": 90, "tracks": [{"instrument": "tuba", "notes": "C4:1"}]}, "instrument 'tuba'"),
             ({"loop": True, "tempo": 90, "bars": 1, "tracks": [{"instrument": "bell", "notes": "C4:3"}]}, "the loop is 4"),
