@@ -9,8 +9,6 @@
 namespace eng {
 
 namespace {
-constexpr float kRadiansPerDegree = 3.14159265358979f / 180.0f;
-
 float clamp01(float value) {
     return std::clamp(value, 0.0f, 1.0f);
 }
@@ -52,7 +50,7 @@ void ParticleEmitter::stop() {
 
 void ParticleEmitter::setTotalParticles(int count) {
     assert(count >= 0 && "a particle pool cannot hold a negative number of particles");
-    _config.maxParticles = std::min(count, ParticleConfigReader::kMaxParticles);
+    _config.maxParticles = std::clamp(count, 0, ParticleConfigReader::kMaxParticles);
     const auto capacity = static_cast<std::size_t>(_config.maxParticles);
     _particles.reserve(capacity);
     if (_particles.size() > capacity) {
@@ -62,7 +60,7 @@ void ParticleEmitter::setTotalParticles(int count) {
 
 // A particle due part-way through the frame has aged since: the credit left after it is its age.
 // So a long frame neither kills a fresh burst nor bunches it. A frame makes at most one attempt per pool
-// slot, which bounds the loop when lives come out as zero. The duration is checked even when nothing can be
+// slot, which bounds the loop when lives come out too short. The duration is checked even when nothing can be
 // emitted, so that such an effect still ends.
 void ParticleEmitter::emit(float dt, const Vec2& origin) {
     if (_emissionRate > 0.0f) {
@@ -126,7 +124,7 @@ void ParticleEmitter::spawn(const Vec2& origin, float age) {
     particle.spin = vary(_config.startSpin, _config.startSpinVariance);
     particle.deltaSpin = (vary(_config.endSpin, _config.endSpinVariance) - particle.spin) / life;
 
-    const float direction = vary(_config.angle, _config.angleVariance) * kRadiansPerDegree;
+    const float direction = vary(_config.angle, _config.angleVariance) * Particle::kRadiansPerDegree;
     if (_config.mode == ParticleEmitterMode::Gravity) {
         initGravityMotion(particle, direction);
     } else {
@@ -150,7 +148,8 @@ void ParticleEmitter::initRadiusMotion(Particle& particle, float direction, floa
     particle.radius = vary(mode.startRadius, mode.startRadiusVariance);
     particle.deltaRadius = (vary(mode.endRadius, mode.endRadiusVariance) - particle.radius) / life;
     particle.angle = direction;
-    particle.angularSpeed = vary(mode.rotatePerSecond, mode.rotatePerSecondVariance) * kRadiansPerDegree;
+    particle.angularSpeed =
+        vary(mode.rotatePerSecond, mode.rotatePerSecondVariance) * Particle::kRadiansPerDegree;
 }
 
 // Dead particles are swapped with the last one, so removal moves nothing else and allocates nothing.
@@ -192,7 +191,7 @@ void ParticleEmitter::moveByGravity(Particle& particle, float dt) const {
     particle.position += particle.velocity * dt;
     if (mode.rotationIsDirection) {
         // The velocity's angle is counter-clockwise; spin is clockwise.
-        particle.spin = -particle.velocity.getAngle() / kRadiansPerDegree;
+        particle.spin = -particle.velocity.getAngle() / Particle::kRadiansPerDegree;
     } else {
         particle.spin += particle.deltaSpin * dt;
     }

@@ -16,7 +16,6 @@
 namespace eng {
 
 namespace {
-constexpr float kRadiansPerDegree = 3.14159265358979f / 180.0f;
 constexpr float kMaxChannel = 255.0f;
 
 // Files are authored for straight alpha; a premultiplied texture takes its colour as it is.
@@ -135,7 +134,7 @@ std::size_t ParticleSystemQuad::writeQuads(Vertex* out, std::size_t maxQuads,
         const Vec2 centre = toNode.apply(p.origin) + p.position;
         const float half = p.size * 0.5f;
         // Clockwise spin: the quad's x axis turns to (cos, -sin), its y axis to (sin, cos).
-        const float radians = p.spin * kRadiansPerDegree;
+        const float radians = p.spin * Particle::kRadiansPerDegree;
         const Vec2 axisX = Vec2(std::cos(radians), -std::sin(radians)) * half;
         const Vec2 axisY = Vec2(-axisX.y, axisX.x);
         const Color4B vertex = vertexColor(p.color, tint, premultiply);
