@@ -112,16 +112,16 @@ std::vector<KeyRecord> readKeyRecords(const JsonContext& context, const rapidjso
 }
 
 // A 3.x curve: "stepped", a number with c2..c4 (normalised handles) or, from 3.7, four numbers.
-std::optional<Curve> readVersion3Curve(const JsonContext& context, const rapidjson::Value& key,
-                                       const rapidjson::Value& curve, const std::string& owner) {
+std::optional<KeyCurve> readVersion3Curve(const JsonContext& context, const rapidjson::Value& key,
+                                          const rapidjson::Value& curve, const std::string& owner) {
     if (curve.IsNumber()) {
-        return Curve::bezier(
+        return KeyCurve::bezier(
             static_cast<float>(curve.GetDouble()), readFloat(context, key, "c2", 0.0f, owner),
             readFloat(context, key, "c3", 1.0f, owner), readFloat(context, key, "c4", 1.0f, owner));
     }
     if (curve.IsArray() && curve.Size() == kHandlesPerChannel &&
         std::all_of(curve.Begin(), curve.End(), [](const rapidjson::Value& v) { return v.IsNumber(); })) {
-        return Curve::bezier(
+        return KeyCurve::bezier(
             static_cast<float>(curve[0].GetDouble()), static_cast<float>(curve[1].GetDouble()),
             static_cast<float>(curve[2].GetDouble()), static_cast<float>(curve[3].GetDouble()));
     }
@@ -146,12 +146,12 @@ void readCurves(const JsonContext& context, const std::vector<KeyRecord>& record
         const rapidjson::Value& curve = member->value;
         if (curve.IsString() && std::string(curve.GetString()) == "stepped") {
             for (std::size_t channel = 0; channel < channels; ++channel) {
-                keyframes.setCurve(i, channel, Curve::stepped());
+                keyframes.setCurve(i, channel, KeyCurve::stepped());
             }
             continue;
         }
         if (context.layout == JsonLayout::Version3 || curve.IsNumber()) {
-            const std::optional<Curve> parsed = readVersion3Curve(context, key, curve, owner);
+            const std::optional<KeyCurve> parsed = readVersion3Curve(context, key, curve, owner);
             if (!parsed) {
                 context.warn("%s: 'curve' is not understood; linear", owner.c_str());
                 continue;
@@ -180,7 +180,7 @@ void readCurves(const JsonContext& context, const std::vector<KeyRecord>& record
             const float cx2 = normalised(static_cast<float>(curve[at + 2].GetDouble()), t0, t1, 1.0f);
             const float cy1 = normalised(static_cast<float>(curve[at + 1].GetDouble()), v0, v1, cx1);
             const float cy2 = normalised(static_cast<float>(curve[at + 3].GetDouble()), v0, v1, cx2);
-            keyframes.setCurve(i, channel, Curve::bezier(cx1, cy1, cx2, cy2));
+            keyframes.setCurve(i, channel, KeyCurve::bezier(cx1, cy1, cx2, cy2));
         }
     }
 }
@@ -217,7 +217,7 @@ public:
     AnimationReader(JsonContext& context, const SkeletonData& data, const std::string& name)
         : _context(context), _data(data), _name(name) {}
 
-    std::unique_ptr<Animation> read(const rapidjson::Value& map) {
+    std::unique_ptr<AnimationClip> read(const rapidjson::Value& map) {
         if (const rapidjson::Value* slots = findObject(_context, map, "slots", owner())) {
             readSlots(*slots);
         }
@@ -240,11 +240,12 @@ public:
                 _context.skipped.insert(std::string(kind) + " constraint timelines");
             }
         }
-        std::vector<Event> events;
+        std::vector<SkeletonEvent> events;
         if (const rapidjson::Value* keys = findArray(_context, map, "events", owner())) {
             events = readEvents(*keys);
         }
-        return std::make_unique<Animation>(_name, std::move(_timelines), EventTimeline(std::move(events)));
+        return std::make_unique<AnimationClip>(_name, std::move(_timelines),
+                                               EventTimeline(std::move(events)));
     }
 
 private:
@@ -533,9 +534,9 @@ private:
         return order;
     }
 
-    std::vector<Event> readEvents(const rapidjson::Value& keys) {
+    std::vector<SkeletonEvent> readEvents(const rapidjson::Value& keys) {
         const std::string timelineOwner = owner() + " events";
-        std::vector<Event> events;
+        std::vector<SkeletonEvent> events;
         const auto records =
             readKeyRecords(_context, keys, timelineOwner, [&](const rapidjson::Value& key, float*) {
                 const char* name = readString(_context, key, "name", timelineOwner);
@@ -547,8 +548,8 @@ private:
             });
         for (const KeyRecord& record : records) {
             const rapidjson::Value& key = *record.json;
-            const EventData* data = _data.findEvent(key["name"].GetString());
-            Event event;
+            const SkeletonEventData* data = _data.findEvent(key["name"].GetString());
+            SkeletonEvent event;
             event.data = data;
             event.time = record.time;
             event.intValue = readInt(_context, key, "int", data->intValue, timelineOwner);
@@ -564,12 +565,12 @@ private:
     JsonContext& _context;
     const SkeletonData& _data;
     const std::string& _name;
-    std::vector<std::unique_ptr<Timeline>> _timelines;
+    std::vector<std::unique_ptr<SkeletonTimeline>> _timelines;
 };
 } // namespace
 
-std::unique_ptr<Animation> readAnimation(JsonContext& context, const SkeletonData& data,
-                                         const std::string& name, const rapidjson::Value& map) {
+std::unique_ptr<AnimationClip> readAnimation(JsonContext& context, const SkeletonData& data,
+                                             const std::string& name, const rapidjson::Value& map) {
     AnimationReader reader(context, data, name);
     return reader.read(map);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/skeleton/Animation.hpp"
+#include "engine/skeleton/AnimationClip.hpp"
 #include "engine/skeleton/JsonFields.hpp"
 
 #include <memory>
@@ -14,7 +14,7 @@ namespace eng::detail {
 
 // One animation of the file's "animations" object. Keys that name unknown bones, slots,
 // attachments or events are logged and left out; the rest of the animation still loads.
-std::unique_ptr<Animation> readAnimation(JsonContext& context, const SkeletonData& data,
-                                         const std::string& name, const rapidjson::Value& map);
+std::unique_ptr<AnimationClip> readAnimation(JsonContext& context, const SkeletonData& data,
+                                             const std::string& name, const rapidjson::Value& map);
 
 } // namespace eng::detail

@@ -23,11 +23,11 @@ AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : _data
 }
 
 TrackEntry* AnimationState::setAnimation(int trackIndex, const std::string& name, bool loop) {
-    const Animation* animation = findAnimation(name, trackIndex);
+    const AnimationClip* animation = findAnimation(name, trackIndex);
     return animation ? setAnimation(trackIndex, *animation, loop) : nullptr;
 }
 
-TrackEntry* AnimationState::setAnimation(int trackIndex, const Animation& animation, bool loop) {
+TrackEntry* AnimationState::setAnimation(int trackIndex, const AnimationClip& animation, bool loop) {
     Track* track = trackFor(trackIndex);
     if (!track) {
         return nullptr;
@@ -40,11 +40,12 @@ TrackEntry* AnimationState::setAnimation(int trackIndex, const Animation& animat
 }
 
 TrackEntry* AnimationState::addAnimation(int trackIndex, const std::string& name, bool loop, float delay) {
-    const Animation* animation = findAnimation(name, trackIndex);
+    const AnimationClip* animation = findAnimation(name, trackIndex);
     return animation ? addAnimation(trackIndex, *animation, loop, delay) : nullptr;
 }
 
-TrackEntry* AnimationState::addAnimation(int trackIndex, const Animation& animation, bool loop, float delay) {
+TrackEntry* AnimationState::addAnimation(int trackIndex, const AnimationClip& animation, bool loop,
+                                         float delay) {
     Track* track = trackFor(trackIndex);
     if (!track) {
         return nullptr;
@@ -151,15 +152,15 @@ AnimationState::Track* AnimationState::trackFor(int trackIndex) {
     return &_tracks[static_cast<std::size_t>(trackIndex)];
 }
 
-const Animation* AnimationState::findAnimation(const std::string& name, int trackIndex) const {
-    const Animation* animation = _data->findAnimation(name);
+const AnimationClip* AnimationState::findAnimation(const std::string& name, int trackIndex) const {
+    const AnimationClip* animation = _data->findAnimation(name);
     if (!animation) {
         log("skeleton %s: no animation named '%s' (track %d)", _data->name.c_str(), name.c_str(), trackIndex);
     }
     return animation;
 }
 
-TrackEntry* AnimationState::newEntry(const Animation& animation, int trackIndex, bool loop) {
+TrackEntry* AnimationState::newEntry(const AnimationClip& animation, int trackIndex, bool loop) {
     TrackEntry* entry = nullptr;
     if (_free.empty()) {
         _entries.push_back(std::make_unique<TrackEntry>());
@@ -285,11 +286,11 @@ void AnimationState::queueEventsBetween(TrackEntry& entry, float after, float up
     const EventTimeline& events = entry._animation->getEvents();
     const auto [first, last] = events.findBetween(after, upTo);
     for (std::size_t i = first; i < last; ++i) {
-        queue(NoticeKind::Event, entry, &events.getEvents()[i]);
+        queue(NoticeKind::SkeletonEvent, entry, &events.getEvents()[i]);
     }
 }
 
-void AnimationState::queue(NoticeKind kind, TrackEntry& entry, const Event* event) {
+void AnimationState::queue(NoticeKind kind, TrackEntry& entry, const SkeletonEvent* event) {
     _notices.push_back({kind, &entry, event});
 }
 
@@ -312,7 +313,7 @@ void AnimationState::deliver(const Notice& notice) {
         }
         break;
     }
-    case NoticeKind::Event: {
+    case NoticeKind::SkeletonEvent: {
         const TrackEventListener own = entry._onEvent;
         if (own) {
             own(entry, *notice.event);

@@ -38,12 +38,12 @@ public:
     // the new, both delivered before returning). Null, logged, for an unknown name or a track
     // index outside 0..kMaxTracks-1.
     TrackEntry* setAnimation(int trackIndex, const std::string& name, bool loop);
-    TrackEntry* setAnimation(int trackIndex, const Animation& animation, bool loop);
+    TrackEntry* setAnimation(int trackIndex, const AnimationClip& animation, bool loop);
     // Queues behind the track's last entry. delay > 0: seconds on the previous entry's time after
     // it started; delay <= 0: at the previous entry's end (a looping one's end of its next loop)
     // plus delay. On an empty track it acts as setAnimation and delay > 0 postpones its time.
     TrackEntry* addAnimation(int trackIndex, const std::string& name, bool loop, float delay);
-    TrackEntry* addAnimation(int trackIndex, const Animation& animation, bool loop, float delay);
+    TrackEntry* addAnimation(int trackIndex, const AnimationClip& animation, bool loop, float delay);
     // Ends the current entry ("end"), drops the queue and the held pose.
     void clearTrack(int trackIndex);
     void clearTracks();
@@ -71,18 +71,18 @@ private:
     struct Track {
         TrackEntry* current = nullptr;
         // The animation whose last pose the track holds after a non-looping entry ended alone.
-        const Animation* held = nullptr;
+        const AnimationClip* held = nullptr;
     };
-    enum class NoticeKind { Start, Event, Complete, End };
+    enum class NoticeKind { Start, SkeletonEvent, Complete, End };
     struct Notice {
         NoticeKind kind;
         TrackEntry* entry;
-        const Event* event;
+        const SkeletonEvent* event;
     };
 
     Track* trackFor(int trackIndex);
-    const Animation* findAnimation(const std::string& name, int trackIndex) const;
-    TrackEntry* newEntry(const Animation& animation, int trackIndex, bool loop);
+    const AnimationClip* findAnimation(const std::string& name, int trackIndex) const;
+    TrackEntry* newEntry(const AnimationClip& animation, int trackIndex, bool loop);
     void startOnEmptyTrack(Track& track, TrackEntry& entry);
     void dropQueue(TrackEntry& entry);
     void endEntry(TrackEntry& entry);
@@ -90,7 +90,7 @@ private:
     void advanceTrack(Track& track, float dt);
     void queueKeys(TrackEntry& entry, float from, float until, bool endsHere);
     void queueEventsBetween(TrackEntry& entry, float after, float upTo);
-    void queue(NoticeKind kind, TrackEntry& entry, const Event* event = nullptr);
+    void queue(NoticeKind kind, TrackEntry& entry, const SkeletonEvent* event = nullptr);
     void deliver(const Notice& notice);
 
     std::shared_ptr<const SkeletonData> _data;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/skeleton/Timeline.hpp"
+#include "engine/skeleton/SkeletonTimeline.hpp"
 
 #include <string>
 #include <vector>
@@ -9,7 +9,7 @@ namespace eng {
 
 // Switches a slot's attachment at each key (held until the next key); a key without a name
 // hides the slot's picture.
-class AttachmentTimeline : public Timeline {
+class AttachmentTimeline : public SkeletonTimeline {
 public:
     struct Key {
         float time = 0.0f;

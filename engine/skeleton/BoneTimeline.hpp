@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/skeleton/Keyframes.hpp"
-#include "engine/skeleton/Timeline.hpp"
+#include "engine/skeleton/SkeletonTimeline.hpp"
 
 namespace eng {
 
@@ -20,7 +20,7 @@ enum class BoneProperty {
 };
 
 // Rotation, translation and shear add to the setup pose; scale multiplies it.
-class BoneTimeline : public Timeline {
+class BoneTimeline : public SkeletonTimeline {
 public:
     static std::size_t channelsOf(BoneProperty property);
 

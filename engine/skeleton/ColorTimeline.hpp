@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/skeleton/Keyframes.hpp"
-#include "engine/skeleton/Timeline.hpp"
+#include "engine/skeleton/SkeletonTimeline.hpp"
 
 namespace eng {
 
@@ -9,7 +9,7 @@ namespace eng {
 enum class ColorChannels { Rgba, Rgb, Alpha };
 
 // Keyed channels replace those of the slot's setup colour; each channel has its own curve.
-class ColorTimeline : public Timeline {
+class ColorTimeline : public SkeletonTimeline {
 public:
     static std::size_t channelsOf(ColorChannels channels);
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/skeleton/Keyframes.hpp"
-#include "engine/skeleton/Timeline.hpp"
+#include "engine/skeleton/SkeletonTimeline.hpp"
 
 #include <vector>
 
@@ -11,7 +11,7 @@ class VertexAttachment;
 
 // Moves the vertices of one mesh or outline in one slot: each key holds offsets added to the
 // attachment's setup vertices (without weights), interpolated along the key's curve.
-class DeformTimeline : public Timeline {
+class DeformTimeline : public SkeletonTimeline {
 public:
     // `keys` carries the times and curves (one channel); `offsets` one array of
     // attachment.getDeformLength() floats per key. The attachment is borrowed from the same data.

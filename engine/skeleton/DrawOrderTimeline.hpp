@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/skeleton/Timeline.hpp"
+#include "engine/skeleton/SkeletonTimeline.hpp"
 
 #include <vector>
 
 namespace eng {
 
 // Reorders the slots for drawing at each key (held until the next key).
-class DrawOrderTimeline : public Timeline {
+class DrawOrderTimeline : public SkeletonTimeline {
 public:
     struct Key {
         float time = 0.0f;

@@ -18,7 +18,7 @@ void Keyframes::setValue(std::size_t frame, std::size_t channel, float value) {
     _values[frame * _channelCount + channel] = value;
 }
 
-void Keyframes::setCurve(std::size_t frame, std::size_t channel, const Curve& curve) {
+void Keyframes::setCurve(std::size_t frame, std::size_t channel, const KeyCurve& curve) {
     _curves[frame * _channelCount + channel] = curve;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/skeleton/Curve.hpp"
+#include "engine/skeleton/KeyCurve.hpp"
 
 #include <cstddef>
 #include <vector>
@@ -17,7 +17,7 @@ public:
     std::size_t getChannelCount() const { return _channelCount; }
     void setKey(std::size_t frame, float time, const float* values);
     void setValue(std::size_t frame, std::size_t channel, float value);
-    void setCurve(std::size_t frame, std::size_t channel, const Curve& curve);
+    void setCurve(std::size_t frame, std::size_t channel, const KeyCurve& curve);
     float getTime(std::size_t frame) const { return _times[frame]; }
     float getValue(std::size_t frame, std::size_t channel) const {
         return _values[frame * _channelCount + channel];
@@ -36,7 +36,7 @@ private:
     std::size_t _channelCount;
     std::vector<float> _times;
     std::vector<float> _values;
-    std::vector<Curve> _curves;
+    std::vector<KeyCurve> _curves;
 };
 
 } // namespace eng

@@ -27,13 +27,13 @@ const Skin* SkeletonData::findSkin(const std::string& skinName) const {
     return index < 0 ? nullptr : skins[static_cast<std::size_t>(index)].get();
 }
 
-const EventData* SkeletonData::findEvent(const std::string& eventName) const {
-    const int index = indexByName(events, eventName,
-                                  [](const EventData& event) -> const std::string& { return event.name; });
+const SkeletonEventData* SkeletonData::findEvent(const std::string& eventName) const {
+    const int index = indexByName(
+        events, eventName, [](const SkeletonEventData& event) -> const std::string& { return event.name; });
     return index < 0 ? nullptr : &events[static_cast<std::size_t>(index)];
 }
 
-const Animation* SkeletonData::findAnimation(const std::string& animationName) const {
+const AnimationClip* SkeletonData::findAnimation(const std::string& animationName) const {
     const int index = indexByName(animations, animationName, [](const auto& animation) -> const std::string& {
         return animation->getName();
     });

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/skeleton/Animation.hpp"
+#include "engine/skeleton/AnimationClip.hpp"
 #include "engine/skeleton/BoneData.hpp"
-#include "engine/skeleton/EventData.hpp"
+#include "engine/skeleton/SkeletonEvent.hpp"
 #include "engine/skeleton/Skin.hpp"
 #include "engine/skeleton/SlotData.hpp"
 
@@ -32,8 +32,8 @@ struct SkeletonData {
     std::vector<std::unique_ptr<Skin>> skins;
     // The skin named "default", or null.
     const Skin* defaultSkin = nullptr;
-    std::vector<EventData> events;
-    std::vector<std::unique_ptr<Animation>> animations;
+    std::vector<SkeletonEventData> events;
+    std::vector<std::unique_ptr<AnimationClip>> animations;
     // Keeps the page textures the attachments' regions point into; null for none.
     std::shared_ptr<const Atlas> atlas;
 
@@ -42,8 +42,8 @@ struct SkeletonData {
     int findSlotIndex(const std::string& slotName) const;
     // Null when there is none of that name.
     const Skin* findSkin(const std::string& skinName) const;
-    const EventData* findEvent(const std::string& eventName) const;
-    const Animation* findAnimation(const std::string& animationName) const;
+    const SkeletonEventData* findEvent(const std::string& eventName) const;
+    const AnimationClip* findAnimation(const std::string& animationName) const;
 };
 
 } // namespace eng

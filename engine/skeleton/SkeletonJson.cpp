@@ -319,7 +319,7 @@ private:
                 }
                 for (const auto& entry : slotEntry.value.GetObject()) {
                     const std::string key = entry.name.GetString();
-                    if (auto attachment = readAttachment(entry.value, key, slotIndex, name)) {
+                    if (auto attachment = readAttachment(entry.value, key, slotIndex)) {
                         skin->addAttachment(slotIndex, key, std::move(attachment));
                     }
                 }
@@ -329,7 +329,7 @@ private:
     }
 
     std::unique_ptr<Attachment> readAttachment(const rapidjson::Value& map, const std::string& key,
-                                               int slotIndex, const std::string& skinName) {
+                                               int slotIndex) {
         const std::string owner = "attachment '" + key + "' of slot '" + _data->slots[slotIndex].name + "'";
         if (!map.IsObject()) {
             _context.warn("%s: not an object; skipped", owner.c_str());
@@ -344,7 +344,7 @@ private:
             return readBoundingBox(map, name, owner);
         }
         if (type == "mesh" || type == "linkedmesh") {
-            return readMesh(map, name, owner, type == "linkedmesh", slotIndex, skinName);
+            return readMesh(map, name, owner, type == "linkedmesh", slotIndex);
         }
         if (type == "clipping" || type == "path" || type == "point") {
             _context.skipped.insert(type + " attachments");
@@ -384,8 +384,7 @@ private:
     }
 
     std::unique_ptr<Attachment> readMesh(const rapidjson::Value& map, const std::string& name,
-                                         const std::string& owner, bool linked, int slotIndex,
-                                         const std::string& skinName) {
+                                         const std::string& owner, bool linked, int slotIndex) {
         auto mesh = std::make_unique<MeshAttachment>(name);
         mesh->path = detail::readString(_context, map, "path", name, owner);
         mesh->color = detail::readColor(_context, map, "color", Color4F::WHITE, true, owner);
@@ -397,7 +396,7 @@ private:
                 _context.warn("%s: 'parent' is missing; skipped", owner.c_str());
                 return nullptr;
             }
-            const std::string parentSkin = detail::readString(_context, map, "skin", skinName, owner);
+            const std::string parentSkin = detail::readString(_context, map, "skin", kDefaultSkinName, owner);
             const bool inheritDeform = detail::readBool(_context, map, "deform", true, owner);
             _links.push_back({mesh.get(), parentSkin, slotIndex, parent, inheritDeform});
             return mesh;
@@ -531,7 +530,7 @@ private:
             return;
         }
         for (const auto& entry : events->GetObject()) {
-            EventData event;
+            SkeletonEventData event;
             event.name = entry.name.GetString();
             const std::string owner = quoted("event", event.name);
             event.intValue = detail::readInt(_context, entry.value, "int", 0, owner);

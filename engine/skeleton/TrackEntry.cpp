@@ -13,7 +13,7 @@ float TrackEntry::getAnimationTime() const {
     return _loop ? std::fmod(_trackTime, duration) : std::min(_trackTime, duration);
 }
 
-void TrackEntry::reset(const Animation& animation, int trackIndex, bool loop) {
+void TrackEntry::reset(const AnimationClip& animation, int trackIndex, bool loop) {
     _animation = &animation;
     _trackIndex = trackIndex;
     _loop = loop;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/skeleton/Animation.hpp"
+#include "engine/skeleton/AnimationClip.hpp"
 
 #include <functional>
 #include <string>
@@ -11,7 +11,7 @@ class TrackEntry;
 
 // Listener types of the animation state. The entry and event are borrowed for the call only.
 using TrackEntryListener = std::function<void(TrackEntry& entry)>;
-using TrackEventListener = std::function<void(TrackEntry& entry, const Event& event)>;
+using TrackEventListener = std::function<void(TrackEntry& entry, const SkeletonEvent& event)>;
 
 // One animation played on a track of an AnimationState, current or queued. Owned by the state: a
 // pointer to it stays valid until its "end" has been delivered (or, for a queued entry that never
@@ -19,7 +19,7 @@ using TrackEventListener = std::function<void(TrackEntry& entry, const Event& ev
 class TrackEntry {
 public:
     int getTrackIndex() const { return _trackIndex; }
-    const Animation& getAnimation() const { return *_animation; }
+    const AnimationClip& getAnimation() const { return *_animation; }
     const std::string& getAnimationName() const { return _animation->getName(); }
     bool getLoop() const { return _loop; }
     void setLoop(bool loop) { _loop = loop; }
@@ -44,9 +44,9 @@ public:
 private:
     friend class AnimationState;
 
-    void reset(const Animation& animation, int trackIndex, bool loop);
+    void reset(const AnimationClip& animation, int trackIndex, bool loop);
 
-    const Animation* _animation = nullptr;
+    const AnimationClip* _animation = nullptr;
     int _trackIndex = 0;
     bool _loop = false;
     float _delay = 0.0f;

@@ -1,4 +1,4 @@
-#include "engine/skeleton/Curve.hpp"
+#include "engine/skeleton/KeyCurve.hpp"
 
 #include <algorithm>
 
@@ -14,11 +14,11 @@ float cubic(float p1, float p2, float s) {
 }
 } // namespace
 
-Curve Curve::bezier(float x1, float y1, float x2, float y2) {
+KeyCurve KeyCurve::bezier(float x1, float y1, float x2, float y2) {
     return {CurveType::Bezier, std::clamp(x1, 0.0f, 1.0f), y1, std::clamp(x2, 0.0f, 1.0f), y2};
 }
 
-float Curve::apply(float p) const {
+float KeyCurve::apply(float p) const {
     switch (type) {
     case CurveType::Linear:
         return p;

@@ -1,10 +1,11 @@
-#include "engine/skeleton/Animation.hpp"
+#include "engine/skeleton/AnimationClip.hpp"
 
 #include <algorithm>
 
 namespace eng {
 
-Animation::Animation(std::string name, std::vector<std::unique_ptr<Timeline>> timelines, EventTimeline events)
+AnimationClip::AnimationClip(std::string name, std::vector<std::unique_ptr<SkeletonTimeline>> timelines,
+                             EventTimeline events)
     : _name(std::move(name)), _timelines(std::move(timelines)), _events(std::move(events)),
       _duration(_events.getDuration()) {
     for (const auto& timeline : _timelines) {
@@ -12,7 +13,7 @@ Animation::Animation(std::string name, std::vector<std::unique_ptr<Timeline>> ti
     }
 }
 
-void Animation::apply(Skeleton& skeleton, float time) const {
+void AnimationClip::apply(Skeleton& skeleton, float time) const {
     for (const auto& timeline : _timelines) {
         timeline->apply(skeleton, time);
     }

@@ -5,7 +5,7 @@
 namespace eng {
 
 // A named event of the skeleton with the values its keys default to.
-struct EventData {
+struct SkeletonEventData {
     std::string name;
     int intValue = 0;
     float floatValue = 0.0f;
@@ -17,8 +17,8 @@ struct EventData {
 
 // One key of an animation's event timeline: the event, when it fires (seconds into the
 // animation) and the values this key carries.
-struct Event {
-    const EventData* data = nullptr;
+struct SkeletonEvent {
+    const SkeletonEventData* data = nullptr;
     float time = 0.0f;
     int intValue = 0;
     float floatValue = 0.0f;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/skeleton/EventTimeline.hpp"
-#include "engine/skeleton/Timeline.hpp"
+#include "engine/skeleton/SkeletonTimeline.hpp"
 
 #include <memory>
 #include <string>
@@ -10,9 +10,10 @@
 namespace eng {
 
 // A named set of timelines. Its duration is the time of its last key over all timelines.
-class Animation {
+class AnimationClip {
 public:
-    Animation(std::string name, std::vector<std::unique_ptr<Timeline>> timelines, EventTimeline events);
+    AnimationClip(std::string name, std::vector<std::unique_ptr<SkeletonTimeline>> timelines,
+                  EventTimeline events);
 
     const std::string& getName() const { return _name; }
     // Seconds.
@@ -21,11 +22,11 @@ public:
     // animation does not key are left as they are.
     void apply(Skeleton& skeleton, float time) const;
     const EventTimeline& getEvents() const { return _events; }
-    const std::vector<std::unique_ptr<Timeline>>& getTimelines() const { return _timelines; }
+    const std::vector<std::unique_ptr<SkeletonTimeline>>& getTimelines() const { return _timelines; }
 
 private:
     std::string _name;
-    std::vector<std::unique_ptr<Timeline>> _timelines;
+    std::vector<std::unique_ptr<SkeletonTimeline>> _timelines;
     EventTimeline _events;
     float _duration = 0.0f;
 };
