@@ -40,7 +40,8 @@ Texture2D* ParticleTexture::load(const ParticleConfig& config, const std::string
         return cached;
     }
     if (config.textureImageData.empty()) {
-        log("ParticleSystem: %s: textureFileName \"%s\" is not beside it and there is no textureImageData",
+        log("ParticleSystem: %s: no texture: textureFileName \"%s\" gives no picture beside it and there is "
+            "no textureImageData",
             effectPath.c_str(), config.textureFileName.c_str());
         return nullptr;
     }

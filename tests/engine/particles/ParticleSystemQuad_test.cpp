@@ -1,6 +1,8 @@
 #include "engine/particles/ParticleSystemQuad.hpp"
 
 #include "ParticleSceneTest.hpp"
+#include "engine/platform/PlistReader.hpp"
+#include "engine/platform/Value.hpp"
 
 #include <gtest/gtest.h>
 
@@ -250,6 +252,45 @@ TEST_F(ParticleSystemQuadTest, AnEmbeddedTextureIsDecodedOnceAndCachedUnderItsFi
     EXPECT_EQ(first->getTexture(), second->getTexture());
     EXPECT_EQ(eng::TextureCache::getInstance()->getKeyForTexture(first->getTexture()),
               BRAMBLO_PARTICLE_FIXTURES "/embedded_green.png");
+}
+
+// The named file wins when it is a picture; the embedded copy stands in when it is missing or broken.
+TEST_F(ParticleSystemQuadTest, FindsTheTextureBesideTheFileElseTheEmbeddedCopy) {
+    eng::Value embedded;
+    ASSERT_TRUE(eng::PlistReader::readFile("embedded.plist", embedded));
+    const std::string data = "<string>" + embedded["textureImageData"].asString() + "</string>";
+    std::ofstream(effects.path() + "/broken.png") << "not a png";
+    const struct {
+        const char* name;
+        std::map<std::string, std::string> keys;
+        // Empty: no texture.
+        std::string cacheKey;
+        const char* logged;
+    } cases[] = {
+        {"file beside", {{"textureImageData", data}}, effects.path() + "/dot.png", nullptr},
+        {"file missing",
+         {{"textureFileName", "<string>gone.png</string>"}, {"textureImageData", data}},
+         effects.path() + "/gone.png",
+         nullptr},
+        {"file broken",
+         {{"textureFileName", "<string>broken.png</string>"}, {"textureImageData", data}},
+         effects.path() + "/broken.png",
+         "broken.png"},
+        {"neither", {{"textureFileName", "<string>gone.png</string>"}}, "", "no texture"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        logs.clear();
+        eng::TextureCache::getInstance()->removeAllTextures();
+        ParticleSystemQuad* system = ParticleSystemQuad::create(writeEffect("texture.plist", c.keys));
+        EXPECT_EQ(eng::TextureCache::getInstance()->getKeyForTexture(system->getTexture()), c.cacheKey);
+        EXPECT_EQ(system->getTexture() == nullptr, c.cacheKey.empty());
+        if (c.logged) {
+            EXPECT_TRUE(logs.contains({c.logged}));
+        } else {
+            EXPECT_TRUE(logs.lines().empty()) << logs.lines().front();
+        }
+    }
 }
 
 } // namespace
