@@ -42,8 +42,6 @@ public:
     float getEmissionRate() const { return _emissionRate; }
     void setSeed(std::uint32_t seed) { _random.setSeed(seed); }
 
-    const ParticleConfig& getConfig() const { return _config; }
-
 private:
     void emit(float dt, const Vec2& origin);
     void dropCreditOlderThanLife(float interval);

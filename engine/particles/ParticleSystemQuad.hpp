@@ -48,9 +48,9 @@ public:
     // Most particles alive at once (0 or more); surplus live ones vanish. The rate stays.
     void setTotalParticles(int count) { _emitter.setTotalParticles(count); }
     int getTotalParticles() const { return _emitter.getTotalParticles(); }
-    float getEmissionRate() const { return _emitter.getEmissionRate(); }
 
-    // Free by default. Particles born before a change stay in the space they were born in.
+    // Free by default. Set it before the effect runs: live particles keep their origins in the old
+    // type's space and would jump.
     void setPositionType(PositionType type) { _positionType = type; }
     PositionType getPositionType() const { return _positionType; }
     // On by default when the file's duration is finite.
