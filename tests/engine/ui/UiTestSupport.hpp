@@ -4,6 +4,9 @@
 #include "engine/ui/Helper.hpp"
 #include "engine/ui/LayoutReader.hpp"
 #include "engine/ui/Widget.hpp"
+#include "support/SceneFixture.hpp"
+
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -53,5 +56,24 @@ private:
 template <typename T = eng::ui::Widget> T* seek(eng::Node* root, const std::string& name) {
     return dynamic_cast<T*>(eng::ui::Helper::seekWidgetByName(root, name));
 }
+
+// A running scene that holds the widget tree of a layout fixture.
+class LayoutSceneTest : public SceneFixture {
+protected:
+    void load(const std::string& file) {
+        root = eng::ui::LayoutReader::widgetFromJsonFile(file);
+        ASSERT_NE(root, nullptr) << file;
+        scene->addChild(root);
+    }
+    // The widget of that name and class; a failure when there is none.
+    template <typename T = eng::ui::Widget> T* widget(const std::string& name) {
+        T* found = seek<T>(root, name);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    UiFixturePaths paths;
+    eng::ui::Widget* root = nullptr;
+};
 
 } // namespace test

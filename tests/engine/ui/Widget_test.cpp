@@ -4,7 +4,7 @@
 #include "engine/events/EventListenerTouchOneByOne.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/LayoutReader.hpp"
-#include "support/SceneFixture.hpp"
+#include "engine/ui/ListView.hpp"
 #include "ui/UiTestSupport.hpp"
 
 #include <gtest/gtest.h>
@@ -18,22 +18,14 @@ using Lines = std::vector<std::string>;
 // touch_layout.json: "Button_Play" covers (100..300, 100..200) above "Panel_Below", which covers
 // the screen; "Panel_Hidden" is hidden at (100..300, 300..400); "Panel_Clip" clips
 // (400..500, 100..200) and holds "Widget_Wide" reaching out to x = 600.
-class WidgetTouchTest : public test::SceneFixture {
+class WidgetTouchTest : public test::LayoutSceneTest {
 protected:
     void SetUp() override {
-        SceneFixture::SetUp();
-        root = eng::ui::LayoutReader::widgetFromJsonFile("touch_layout.json");
-        ASSERT_NE(root, nullptr);
-        scene->addChild(root);
+        LayoutSceneTest::SetUp();
+        load("touch_layout.json");
         for (const char* name : {"Panel_Below", "Button_Play", "Widget_InHidden", "Widget_Wide"}) {
             touches.watch(widget(name));
         }
-    }
-
-    Widget* widget(const std::string& name) {
-        Widget* found = test::seek(root, name);
-        EXPECT_NE(found, nullptr) << name;
-        return found;
     }
 
     void press(const Vec2& down, const std::vector<Vec2>& moves, const Vec2& up) {
@@ -45,8 +37,6 @@ protected:
         driver.step();
     }
 
-    test::UiFixturePaths paths;
-    Widget* root = nullptr;
     test::TouchLog touches;
 };
 
@@ -81,7 +71,7 @@ TEST_F(WidgetTouchTest, ReleaseInsideEndsAndReleaseOutsideCancels) {
 }
 
 TEST_F(WidgetTouchTest, HandlersReadTheTouchPositionsAndThePressedState) {
-    auto* button = static_cast<eng::ui::Button*>(widget("Button_Play"));
+    auto* button = widget<eng::ui::Button>("Button_Play");
     std::vector<std::string> seen;
     button->addTouchEventListener([&seen, button](eng::Ref*, Widget::TouchEventType type) {
         if (type == Widget::TouchEventType::MOVED) {
@@ -205,6 +195,81 @@ TEST_F(WidgetTouchTest, HandlersMaySwitchTouchOffOrRemoveTheWidget) {
     touches.lines.clear();
     driver.tap({150, 150});
     EXPECT_EQ(touches.lines, (Lines{"Panel_Below:BEGAN", "Panel_Below:ENDED"}));
+}
+
+} // namespace
+
+namespace {
+
+class WidgetCloneTest : public test::LayoutSceneTest {
+protected:
+    void SetUp() override {
+        LayoutSceneTest::SetUp();
+        load("tree_layout.json");
+    }
+};
+
+TEST_F(WidgetCloneTest, CopiesTheWholeSubtreeAndStaysApart) {
+    Widget* source = widget("Panel_Material");
+    eng::RefPtr<Widget> copy = source->clone();
+    EXPECT_EQ(copy->getParent(), nullptr);
+    Widget* original = widget("Item_Deep");
+    auto* copied = test::seek(copy.get(), "Item_Deep");
+    ASSERT_NE(copied, nullptr);
+    EXPECT_NE(copied, original);
+    EXPECT_EQ(copied->getTag(), 412);
+    EXPECT_EQ(copied->getPosition(), original->getPosition());
+    EXPECT_EQ(copied->getContentSize(), original->getContentSize());
+    EXPECT_EQ(copied->getAnchorPoint(), original->getAnchorPoint());
+    EXPECT_EQ(copied->getRotation(), 15.0f);
+    EXPECT_EQ(copied->getScaleX(), 1.5f);
+    EXPECT_EQ(copied->getScaleY(), 0.5f);
+    EXPECT_EQ(copied->getOpacity(), 200);
+    EXPECT_EQ(copied->getColor(), eng::Color3B(255, 128, 0));
+    EXPECT_TRUE(copied->isTouchEnabled());
+    EXPECT_NE(test::seek(copy.get(), "Item_Same"), nullptr);
+
+    copied->setPosition(0, 0);
+    copied->setName("Changed");
+    EXPECT_EQ(original->getPosition(), Vec2(60, 40));
+    EXPECT_EQ(original->getName(), "Item_Deep");
+}
+
+TEST_F(WidgetCloneTest, ListCloneHoldsCopiesOfItsItemsLaidOutAlike) {
+    auto* list = widget<eng::ui::ListView>("ListView_Fruit");
+    eng::RefPtr<Widget> copy = list->clone();
+    auto* copiedList = dynamic_cast<eng::ui::ListView*>(copy.get());
+    ASSERT_NE(copiedList, nullptr);
+    ASSERT_EQ(copiedList->getItems().size(), 5u);
+    EXPECT_EQ(copiedList->getInnerContainerSize(), list->getInnerContainerSize());
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_NE(copiedList->getItem(i), list->getItem(i));
+        EXPECT_EQ(copiedList->getItem(i)->getPosition(), list->getItem(i)->getPosition()) << i;
+    }
+}
+
+TEST_F(WidgetCloneTest, ClonedRowsTakeTouchesWithTheCloneAsSender) {
+    auto* list = widget<eng::ui::ListView>("ListView_Rows");
+    eng::RefPtr<Widget> templateRow = list->getItem(0);
+    std::vector<eng::Ref*> senders;
+    test::seek(templateRow.get(), "Item_1")
+        ->addTouchEventListener([&senders](eng::Ref* sender, Widget::TouchEventType type) {
+            if (type == Widget::TouchEventType::ENDED) {
+                senders.push_back(sender);
+            }
+        });
+    list->removeAllItems();
+    for (int i = 0; i < 3; ++i) {
+        list->pushBackCustomItem(templateRow->clone());
+    }
+    ASSERT_EQ(list->getItems().size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        // Rows stand top to bottom in a 450-point inner container.
+        EXPECT_EQ(list->getItem(i)->getBoundingBox().getMaxY(), 450.0f - 150.0f * static_cast<float>(i)) << i;
+    }
+    Widget* firstRowItem = test::seek(list->getItem(0), "Item_1");
+    driver.tapNode(firstRowItem);
+    EXPECT_EQ(senders, (std::vector<eng::Ref*>{firstRowItem}));
 }
 
 } // namespace
