@@ -62,7 +62,8 @@ def lay_out(pictures, settings):
         part, (trim_x, trim_y) = trimmed[placement.name]
         stored = part.extruded(border)
         if placement.rotated:
-            stored = stored.rotated_clockwise() if settings.rotation == CLOCKWISE else stored.rotated_counter_clockwise()
+            clockwise = settings.rotation == CLOCKWISE
+            stored = stored.rotated_clockwise() if clockwise else stored.rotated_counter_clockwise()
         page.blit(stored, placement.x, placement.y)
         source = pictures[placement.name]
         frames.append(Frame(placement.name, placement.x + border, placement.y + border, part.width, part.height,

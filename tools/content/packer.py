@@ -45,7 +45,8 @@ def _page_sizes(boxes, padding, max_side):
     area = sum((width + padding) * (height + padding) for _, width, height in boxes)
     widest = max(min(width, height) for _, width, height in boxes) + 2 * padding
     sides = [1 << power for power in range(0, 15) if (1 << power) <= max_side]
-    pages = [(w, h) for w in sides for h in sides if w * h >= area and min(w, h) >= widest and h <= 2 * w and w <= 2 * h]
+    pages = [(w, h) for w in sides for h in sides
+             if w * h >= area and min(w, h) >= widest and h <= 2 * w and w <= 2 * h]
     return sorted(pages, key=lambda page: (page[0] * page[1], page[1], page[0]))
 
 

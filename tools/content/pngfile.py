@@ -162,7 +162,9 @@ def _unfilter_paeth(line, prior, bpp):
             left = upper_left = 0
         up = prior[i]
         estimate = left + up - upper_left
-        distance_left, distance_up, distance_corner = abs(estimate - left), abs(estimate - up), abs(estimate - upper_left)
+        distance_left = abs(estimate - left)
+        distance_up = abs(estimate - up)
+        distance_corner = abs(estimate - upper_left)
         if distance_left <= distance_up and distance_left <= distance_corner:
             predictor = left
         elif distance_up <= distance_corner:

@@ -138,7 +138,8 @@ class Skeleton:
             vertices = [left, bottom, left + width, bottom, left + width, bottom + height, left, bottom + height]
         if not vertices or len(vertices) % 2 or len(vertices) < 6:
             raise SkeletonError(f"bounding box '{key}' needs at least three x, y pairs")
-        attachment = {"type": "boundingbox", "vertexCount": len(vertices) // 2, "vertices": [_number(v) for v in vertices]}
+        attachment = {"type": "boundingbox", "vertexCount": len(vertices) // 2,
+                      "vertices": [_number(v) for v in vertices]}
         self._add_attachment(slot, key, attachment)
         return key
 
@@ -480,7 +481,8 @@ def world_transforms(bones):
         if bone.get("transform") == "onlyTranslation":
             world[bone["name"]] = (la, lb, lc, ld) + position
         else:
-            world[bone["name"]] = (pa * la + pb * lc, pa * lb + pb * ld, pc * la + pd * lc, pc * lb + pd * ld) + position
+            matrix = (pa * la + pb * lc, pa * lb + pb * ld, pc * la + pd * lc, pc * lb + pd * ld)
+            world[bone["name"]] = matrix + position
     return world
 
 
@@ -490,7 +492,8 @@ def _region_corners(attachment):
     angle = math.radians(attachment.get("rotation", 0))
     cos, sin = math.cos(angle), math.sin(angle)
     x, y = attachment.get("x", 0), attachment.get("y", 0)
-    corners = [(-half_width, -half_height), (half_width, -half_height), (half_width, half_height), (-half_width, half_height)]
+    corners = [(-half_width, -half_height), (half_width, -half_height), (half_width, half_height),
+               (-half_width, half_height)]
     return [(cx * cos - cy * sin + x, cx * sin + cy * cos + y) for cx, cy in corners]
 
 

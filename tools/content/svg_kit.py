@@ -103,9 +103,12 @@ class Drawing:
 
     def text(self, x, y, text, size, colour="#ffffff", outline_colour=None):
         """Centred label text in the bundled rounded font, outlined for contrast."""
-        stroke = f' stroke="{outline_colour}" stroke-width="{OUTLINE_WIDTH}" paint-order="stroke"' if outline_colour else ""
+        stroke = ""
+        if outline_colour:
+            stroke = f' stroke="{outline_colour}" stroke-width="{OUTLINE_WIDTH}" paint-order="stroke"'
         self.elements.append(f'<text x="{_n(x)}" y="{_n(y)}" font-family="Comfortaa" font-weight="bold" '
-                             f'font-size="{_n(size)}" text-anchor="middle" fill="{colour}"{stroke}>{_escape(text)}</text>')
+                             f'font-size="{_n(size)}" text-anchor="middle" fill="{colour}"{stroke}>'
+                             f'{_escape(text)}</text>')
         return self
 
     def svg(self):
@@ -147,7 +150,8 @@ def button_pair(out_stem, colour, width, height=None):
 
 def _element(tag, attributes, **paint):
     merged = {**attributes, **paint}
-    text = " ".join(f'{key}="{_n(value) if isinstance(value, (int, float)) else value}"' for key, value in merged.items())
+    text = " ".join(f'{key}="{_n(value) if isinstance(value, (int, float)) else value}"'
+                    for key, value in merged.items())
     return f"<{tag} {text}/>"
 
 

@@ -59,7 +59,8 @@ class AtlasLayoutTest(unittest.TestCase):
         extrude = 2
         page = lay_out(self.pictures(), AtlasSettings(padding=1, extrude=extrude, rotation=CLOCKWISE))
         for frame in page.frames:
-            footprint_width, footprint_height = (frame.height, frame.width) if frame.rotated else (frame.width, frame.height)
+            footprint_width, footprint_height = (frame.height, frame.width) if frame.rotated else (
+                frame.width, frame.height)
             for y in range(frame.y - extrude, frame.y + footprint_height + extrude):
                 for x in range(frame.x - extrude, frame.x + footprint_width + extrude):
                     inside_x = min(max(x, frame.x), frame.x + footprint_width - 1)
@@ -69,7 +70,8 @@ class AtlasLayoutTest(unittest.TestCase):
     def test_transparent_pixels_next_to_visible_ones_take_their_colour(self):
         image = Image(3, 1, bytes([0, 0, 0, 0, 200, 100, 50, 255, 0, 0, 0, 0]))
         image.bleed_into_transparent()
-        self.assertEqual([image.pixel(x, 0) for x in range(3)], [(200, 100, 50, 0), (200, 100, 50, 255), (200, 100, 50, 0)])
+        self.assertEqual([image.pixel(x, 0) for x in range(3)],
+                         [(200, 100, 50, 0), (200, 100, 50, 255), (200, 100, 50, 0)])
 
     def test_a_fully_transparent_picture_keeps_one_pixel(self):
         page = lay_out({"empty.png": Image(10, 8)}, AtlasSettings())

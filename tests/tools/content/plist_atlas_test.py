@@ -23,8 +23,8 @@ class PlistAtlasTest(unittest.TestCase):
             "sourceColorRect": "{{6,4},{30,20}}",
             "sourceSize": "{40,40}",
         })
-        self.assertEqual(data["metadata"], {"format": 2, "premultiplyAlpha": False, "realTextureFileName": "kitchen.png",
-                                            "size": "{256,128}", "textureFileName": "kitchen.png"})
+        self.assertEqual(data["metadata"], {"format": 2, "premultiplyAlpha": False, "size": "{256,128}",
+                                            "realTextureFileName": "kitchen.png", "textureFileName": "kitchen.png"})
 
     def test_offsets_follow_the_trim_with_y_up_and_keep_halves(self):
         cases = [

@@ -43,7 +43,7 @@ class SkeletonBuilderTest(unittest.TestCase):
     def test_bezier_keys_always_carry_all_four_handles(self):
         animations = pot().to_json(PICTURE_SIZES)["animations"]
         first_key = animations["boil"]["bones"]["lid"]["rotate"][0]
-        self.assertEqual({k: first_key[k] for k in ("curve", "c2", "c3", "c4")}, {"curve": 0.25, "c2": 0, "c3": 0.75, "c4": 1})
+        self.assertEqual([first_key[k] for k in ("curve", "c2", "c3", "c4")], [0.25, 0, 0.75, 1])
         ease = animations["wobble"]["bones"]["body"]["scale"][0]
         self.assertEqual([ease[k] for k in ("curve", "c2", "c3", "c4")], [0.42, 0, 0.58, 1])
 

@@ -57,8 +57,8 @@ class RenderTest(unittest.TestCase):
 
     def test_repeated_layers_step_in_time_pitch_and_level(self):
         one = render({"gain": -6, "layers": [{"freq": 440, "length": 0.1}]}, "one")
-        three = render({"gain": -6, "layers": [{"freq": 440, "length": 0.1,
-                                                "repeat": {"count": 3, "every": 0.2, "pitch": 12, "fade": 0.5}}]}, "three")
+        repeat = {"count": 3, "every": 0.2, "pitch": 12, "fade": 0.5}
+        three = render({"gain": -6, "layers": [{"freq": 440, "length": 0.1, "repeat": repeat}]}, "three")
         self.assertAlmostEqual(len(three) / SAMPLE_RATE, 0.5, places=2)
         second = three[int(0.2 * SAMPLE_RATE) : int(0.3 * SAMPLE_RATE)]
         crossings = sum(1 for a, b in zip(second, second[1:]) if a < 0 <= b)
@@ -66,7 +66,8 @@ class RenderTest(unittest.TestCase):
         self.assertAlmostEqual(max(abs(s) for s in second) / max(abs(s) for s in one), 0.5, places=1)
 
     def test_the_same_recipe_always_gives_the_same_samples(self):
-        recipe = {"layers": [{"scatter": {"kind": "bubble", "density": 30}, "length": 0.4}, {"wave": "noise", "length": 0.2}]}
+        recipe = {"layers": [{"scatter": {"kind": "bubble", "density": 30}, "length": 0.4},
+                             {"wave": "noise", "length": 0.2}]}
         self.assertEqual(render(recipe, "pour"), render(recipe, "pour"))
         self.assertNotEqual(render(recipe, "pour"), render(recipe, "other pour"))
 
@@ -82,7 +83,8 @@ class RenderTest(unittest.TestCase):
             ({"layers": [{"length": 0.1, "scatter": {"kind": "grain", "dens": 3}}]}, "unknown scatter field"),
             ({"tracks": [{"instrument": "bell", "notes": "C4:1"}]}, "tempo"),
             ({"tempo": 90, "tracks": [{"instrument": "tuba", "notes": "C4:1"}]}, "instrument 'tuba'"),
-            ({"loop": True, "tempo": 90, "bars": 1, "tracks": [{"instrument": "bell", "notes": "C4:3"}]}, "the loop is 4"),
+            ({"loop": True, "tempo": 90, "bars": 1, "tracks": [{"instrument": "bell", "notes": "C4:3"}]},
+             "the loop is 4"),
             ({"loop": True, "tempo": 90, "layers": [{"freq": 440}]}, "bars"),
         ]
         for recipe, message in cases:
