@@ -15,6 +15,7 @@ from source_files import expand_pattern, list_files
 from spine_atlas import skeleton_atlas_text
 from svg_raster import load_picture
 from tasks import ContentError, Task, write_output
+from tool_fingerprint import ToolFingerprints
 
 FOLDER = "skeletons"
 SETTINGS = AtlasSettings(rotation=COUNTER_CLOCKWISE)
@@ -37,6 +38,7 @@ def load_description(source_root, relative_path):
 
 def discover(source_root):
     tasks = []
+    fingerprints = ToolFingerprints()
     for description in list_files(source_root, FOLDER, {".py"}):
         skeleton = load_description(source_root, description)
         art = {}
@@ -50,8 +52,10 @@ def discover(source_root):
                               posixpath.splitext(posixpath.basename(skeleton.atlas_path))[0] + ".png")
         outputs = [skeleton.json_path, skeleton.atlas_path, page]
         inputs = [description] + sorted(set(art.values()))
-        tasks.append(Task(f"skeleton {skeleton.json_path}", "skeleton_step:build_skeleton", inputs,
-                          {"art": art}, outputs, cost=1 + len(art) / 4))
+        # The helper modules a description imports are tools of its task too.
+        params = {"art": art, "tools": fingerprints.of_file(os.path.join(source_root, description))}
+        tasks.append(Task(f"skeleton {skeleton.json_path}", "skeleton_step:build_skeleton", inputs, params, outputs,
+                          cost=1 + len(art) / 4))
     return tasks
 
 

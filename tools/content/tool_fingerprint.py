@@ -19,16 +19,24 @@ class ToolFingerprints:
     def of(self, module_name):
         """Hex digest over the module's import closure within the tools folder."""
         if module_name not in self._fingerprints:
-            closure = sorted(self._closure(module_name))
-            digest = hashlib.sha256()
-            for name in closure:
-                digest.update(f"{name}:{self._digest(name)}\n".encode())
-            self._fingerprints[module_name] = digest.hexdigest()
+            self._fingerprints[module_name] = self._hash(self._closure([module_name]))
         return self._fingerprints[module_name]
 
-    def _closure(self, module_name):
+    def of_file(self, path):
+        """Hex digest over the tool modules a Python file elsewhere (a content description)
+        imports, directly or not."""
+        with open(path, encoding="utf-8") as file:
+            return self._hash(self._closure(self._imports_in(file.read(), path)))
+
+    def _hash(self, closure):
+        digest = hashlib.sha256()
+        for name in sorted(closure):
+            digest.update(f"{name}:{self._digest(name)}\n".encode())
+        return digest.hexdigest()
+
+    def _closure(self, module_names):
         seen = set()
-        pending = [module_name]
+        pending = list(module_names)
         while pending:
             name = pending.pop()
             if name in seen:
@@ -49,12 +57,14 @@ class ToolFingerprints:
     def _local_imports(self, module_name):
         if module_name not in self._imports:
             with open(self._path(module_name), encoding="utf-8") as file:
-                tree = ast.parse(file.read(), self._path(module_name))
-            names = set()
-            for node in ast.walk(tree):
-                if isinstance(node, ast.Import):
-                    names.update(alias.name.split(".")[0] for alias in node.names)
-                elif isinstance(node, ast.ImportFrom) and node.module and node.level == 0:
-                    names.add(node.module.split(".")[0])
-            self._imports[module_name] = sorted(name for name in names if os.path.exists(self._path(name)))
+                self._imports[module_name] = self._imports_in(file.read(), self._path(module_name))
         return self._imports[module_name]
+
+    def _imports_in(self, text, path):
+        names = set()
+        for node in ast.walk(ast.parse(text, path)):
+            if isinstance(node, ast.Import):
+                names.update(alias.name.split(".")[0] for alias in node.names)
+            elif isinstance(node, ast.ImportFrom) and node.module and node.level == 0:
+                names.add(node.module.split(".")[0])
+        return sorted(name for name in names if os.path.exists(self._path(name)))

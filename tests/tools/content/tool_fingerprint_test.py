@@ -21,12 +21,19 @@ class ToolFingerprintTest(unittest.TestCase):
                     text += "# changed\n"
                 with open(os.path.join(root, name + ".py"), "w") as file:
                     file.write(text)
+            # A content description lives elsewhere and imports a helper module.
+            description = os.path.join(root, "description.txt")
+            with open(description, "w") as file:
+                file.write("from helper import other\nimport json\n")
             tools = ToolFingerprints(root)
-            return {name: tools.of(name) for name in ("step_a", "step_b")}
+            fingerprints = {name: tools.of(name) for name in ("step_a", "step_b")}
+            fingerprints["description"] = tools.of_file(description)
+            return fingerprints
 
     def test_a_module_change_reaches_exactly_the_steps_that_import_it(self):
         before = self.fingerprints_after()
-        cases = [("shared", {"step_a"}), ("helper", {"step_a"}), ("step_b", {"step_b"}), ("step_a", {"step_a"})]
+        cases = [("shared", {"step_a", "description"}), ("helper", {"step_a", "description"}), ("step_b", {"step_b"}),
+                 ("step_a", {"step_a"})]
         for changed, affected in cases:
             with self.subTest(changed=changed):
                 after = self.fingerprints_after(changed)
