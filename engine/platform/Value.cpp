@@ -1,6 +1,8 @@
 #include "engine/platform/Value.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <cstdlib>
 
 namespace eng {
@@ -50,7 +52,13 @@ bool Value::asBool() const {
 
 int Value::asInt() const {
     const double v = asDouble();
-    return std::isfinite(v) ? static_cast<int>(v) : 0;
+    if (!std::isfinite(v)) {
+        return 0;
+    }
+    // Out-of-range numbers saturate instead of overflowing the conversion.
+    constexpr double kLowest = std::numeric_limits<int>::lowest();
+    constexpr double kHighest = std::numeric_limits<int>::max();
+    return static_cast<int>(std::min(std::max(v, kLowest), kHighest));
 }
 
 float Value::asFloat() const { return static_cast<float>(asDouble()); }

@@ -1,6 +1,7 @@
 #include "engine/platform/PlistReader.hpp"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -46,6 +47,14 @@ TEST(PlistReader, RejectsBrokenInput) {
         Value root;
         EXPECT_FALSE(PlistReader::readString(text, "broken.plist", root)) << text;
     }
+}
+
+TEST(PlistReader, HugeNumbersSaturateWhenReadAsIntegers) {
+    Value root;
+    ASSERT_TRUE(PlistReader::readString("<plist><array><real>1e300</real><real>-1e300</real></array></plist>",
+                                        "huge.plist", root));
+    EXPECT_EQ(root.asValueVector()[0].asInt(), std::numeric_limits<int>::max());
+    EXPECT_EQ(root.asValueVector()[1].asInt(), std::numeric_limits<int>::lowest());
 }
 
 TEST(PlistReader, RejectsAbsurdNesting) {
