@@ -64,10 +64,15 @@ Renderer::Renderer() {
 }
 
 Renderer::~Renderer() {
-    for (GLuint* buffer : {&_vertexBuffer, &_quadIndexBuffer, &_triangleIndexBuffer}) {
-        if (*buffer != 0) {
-            GLStateCache::forgetBuffer(*buffer);
-            glDeleteBuffers(1, buffer);
+    std::vector<GLuint> buffers = {_quadIndexBuffer};
+    for (std::size_t slot = 0; slot < kBufferRing; ++slot) {
+        buffers.push_back(_vertexBuffers[slot].name);
+        buffers.push_back(_triangleIndexBuffers[slot].name);
+    }
+    for (GLuint buffer : buffers) {
+        if (buffer != 0) {
+            GLStateCache::forgetBuffer(buffer);
+            glDeleteBuffers(1, &buffer);
         }
     }
 }
@@ -181,30 +186,51 @@ void Renderer::drawTriangles(const Material& material, const Vertex* vertices, s
 }
 
 void Renderer::createBuffers() {
-    glGenBuffers(1, &_vertexBuffer);
+    for (std::size_t slot = 0; slot < kBufferRing; ++slot) {
+        glGenBuffers(1, &_vertexBuffers[slot].name);
+        glGenBuffers(1, &_triangleIndexBuffers[slot].name);
+    }
     glGenBuffers(1, &_quadIndexBuffer);
-    glGenBuffers(1, &_triangleIndexBuffer);
     const std::vector<std::uint16_t> indices = quadIndices();
     GLStateCache::bindElementArrayBuffer(_quadIndexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)),
                  indices.data(), GL_STATIC_DRAW);
 }
 
+namespace {
+
+// Fills the buffer from the start, growing its storage (doubling) only when the data outgrows it.
+void streamInto(GLenum target, std::size_t& capacityBytes, const void* data, std::size_t bytes) {
+    if (bytes > capacityBytes) {
+        capacityBytes = std::max(bytes, capacityBytes * 2);
+        glBufferData(target, static_cast<GLsizeiptr>(capacityBytes), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
+}
+
+} // namespace
+
+void Renderer::upload() {
+    _ringSlot = (_ringSlot + 1) % kBufferRing;
+    StreamBuffer& vertices = _vertexBuffers[_ringSlot];
+    GLStateCache::bindArrayBuffer(vertices.name);
+    streamInto(GL_ARRAY_BUFFER, vertices.capacityBytes, _vertices.data(), _vertexCount * sizeof(Vertex));
+    if (_indexCount > 0) {
+        StreamBuffer& indices = _triangleIndexBuffers[_ringSlot];
+        GLStateCache::bindElementArrayBuffer(indices.name);
+        streamInto(GL_ELEMENT_ARRAY_BUFFER, indices.capacityBytes, _indices.data(),
+                   _indexCount * sizeof(std::uint16_t));
+    }
+}
+
 void Renderer::flush() {
     if (_commands.empty()) {
         return;
     }
-    if (_vertexBuffer == 0) {
+    if (_quadIndexBuffer == 0) {
         createBuffers();
     }
-    GLStateCache::bindArrayBuffer(_vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertexCount * sizeof(Vertex)), _vertices.data(),
-                 GL_STREAM_DRAW);
-    if (_indexCount > 0) {
-        GLStateCache::bindElementArrayBuffer(_triangleIndexBuffer);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_indexCount * sizeof(std::uint16_t)),
-                     _indices.data(), GL_STREAM_DRAW);
-    }
+    upload();
     glEnableVertexAttribArray(GLProgram::kAttributePosition);
     glEnableVertexAttribArray(GLProgram::kAttributeColor);
     glEnableVertexAttribArray(GLProgram::kAttributeTexCoord);
@@ -234,7 +260,7 @@ void Renderer::drawCommand(const Command& command) {
     glVertexAttribPointer(GLProgram::kAttributeTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                           base + offsetof(Vertex, u));
     if (command.triangles) {
-        GLStateCache::bindElementArrayBuffer(_triangleIndexBuffer);
+        GLStateCache::bindElementArrayBuffer(_triangleIndexBuffers[_ringSlot].name);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_SHORT,
                        reinterpret_cast<const void*>(command.firstIndex * sizeof(std::uint16_t)));
     } else {

@@ -21,9 +21,10 @@ class GLView;
 
 // The sprite batcher. Nodes submit quads and indexed triangles in world points; consecutive
 // submissions with the same material (texture, program state, blend function) become one draw
-// call. Vertices collect in one CPU buffer that is uploaded once per flush; quads share one index
-// buffer built once. A flush happens at the end of a frame, when a render target or scissor
-// rectangle is pushed or popped, and when flush() is called.
+// call. Vertices collect in one CPU buffer that is uploaded once per flush, into the next of a
+// small ring of GL buffers that keep their storage (so no upload waits for a draw in flight or
+// reallocates); quads share one index buffer built once. A flush happens at the end of a frame, when a render
+// target or scissor rectangle is pushed or popped, and when flush() is called.
 class Renderer {
 public:
     // Quads one draw call can take with 16-bit indices.
@@ -97,6 +98,8 @@ private:
     Command& commandFor(const Material& material, bool triangles, std::size_t vertexCount);
     Vertex* reserveVertices(std::size_t count);
     void createBuffers();
+    // Copies the pending vertices and triangle indices into the next buffers of the ring.
+    void upload();
     void bindTarget(const Target& target) const;
     void applyScissor(const Target& target) const;
     void drawCommand(const Command& command);
@@ -108,9 +111,15 @@ private:
     std::vector<Command> _commands;
     std::vector<Target> _targets;
 
-    GLuint _vertexBuffer = 0;
+    static constexpr std::size_t kBufferRing = 3;
+    struct StreamBuffer {
+        GLuint name = 0;
+        std::size_t capacityBytes = 0;
+    };
+    StreamBuffer _vertexBuffers[kBufferRing];
+    StreamBuffer _triangleIndexBuffers[kBufferRing];
+    std::size_t _ringSlot = 0;
     GLuint _quadIndexBuffer = 0;
-    GLuint _triangleIndexBuffer = 0;
     const GLProgramState* _appliedState = nullptr;
 
     Stats _stats;
