@@ -105,6 +105,55 @@ void Button::refreshPictures() {
         picture->setDisplayed(getDisplayedOpacity(),
                               dimmed ? multiply(getDisplayedColor(), kDimmedTint) : getDisplayedColor());
     }
+    if (_title) {
+        _title->setPosition(box.width / 2.0f, box.height / 2.0f);
+        _title->updateDisplayedOpacity(getDisplayedOpacity());
+        _title->updateDisplayedColor(getDisplayedColor());
+    }
+}
+
+void Button::setScale9Enabled(bool enabled) {
+    if (enabled) {
+        ignoreContentAdaptWithSize(false);
+    }
+    for (detail::WidgetPicture* picture : {&_normal, &_pressed, &_disabled}) {
+        picture->setScale9Enabled(enabled);
+    }
+    refreshPictures();
+}
+
+void Button::setCapInsets(const Rect& insets) {
+    for (detail::WidgetPicture* picture : {&_normal, &_pressed, &_disabled}) {
+        picture->setCapInsets(insets);
+    }
+}
+
+Text* Button::title() {
+    if (!_title) {
+        _title = Text::create();
+        refreshPictures();
+    }
+    return _title.get();
+}
+
+void Button::setTitleText(const std::string& text) {
+    title()->setString(text);
+}
+
+std::string Button::getTitleText() const {
+    return _title ? _title->getString() : std::string();
+}
+
+void Button::setTitleFontName(const std::string& fontFile) {
+    title()->setFontName(fontFile);
+}
+
+void Button::setTitleFontSize(float fontSize) {
+    title()->setFontSize(fontSize);
+}
+
+void Button::setTitleColor(const Color3B& color) {
+    title()->setTextColor(Color4B(color, 255));
 }
 
 void Button::setContentSize(const Size& size) {
@@ -132,6 +181,9 @@ void Button::onFlipChanged() {
 
 void Button::draw(Renderer* renderer, const AffineTransform& nodeToWorld) {
     shownPicture()->draw(renderer, nodeToWorld);
+    if (_title) {
+        _title->visit(renderer, nodeToWorld);
+    }
 }
 
 Widget* Button::createCloneInstance() const {
@@ -143,6 +195,9 @@ void Button::copySpecialProperties(const Widget* source) {
         _normal.copyFrom(button->_normal);
         _pressed.copyFrom(button->_pressed);
         _disabled.copyFrom(button->_disabled);
+        if (button->_title) {
+            _title = static_cast<Text*>(button->_title->clone());
+        }
         refreshPictures();
     }
 }

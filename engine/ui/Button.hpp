@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/RefPtr.hpp"
+#include "engine/ui/Text.hpp"
 #include "engine/ui/Widget.hpp"
 #include "engine/ui/WidgetPicture.hpp"
 
@@ -9,8 +11,9 @@ namespace eng::ui {
 
 // A widget with three looks: the normal picture, the pressed picture while a finger holds it
 // inside its box, and the disabled picture while it is disabled or not bright. A missing pressed
-// picture shows the normal one; a missing disabled picture shows the normal one dimmed. The
-// content size follows the normal picture unless content adaptation is switched off.
+// picture shows the normal one; a missing disabled picture shows the normal one dimmed. An
+// optional title is centred over the picture. The content size follows the normal picture unless
+// content adaptation is switched off.
 class Button : public Widget {
 public:
     // Without pictures. Autoreleased.
@@ -26,6 +29,24 @@ public:
     void loadTextureNormal(const std::string& name, TextureResType type = TextureResType::LOCAL);
     void loadTexturePressed(const std::string& name, TextureResType type = TextureResType::LOCAL);
     void loadTextureDisabled(const std::string& name, TextureResType type = TextureResType::LOCAL);
+
+    // Nine-slice drawing of all three pictures; switches content adaptation off, keeping the
+    // current size.
+    void setScale9Enabled(bool enabled);
+    bool isScale9Enabled() const { return _normal.isScale9Enabled(); }
+    // The centre part in the pictures' pixels from their top-left corner.
+    void setCapInsets(const Rect& insets);
+    const Rect& getCapInsets() const { return _normal.getCapInsets(); }
+
+    // The title, drawn in the default font and size until told otherwise; empty shows none.
+    void setTitleText(const std::string& text);
+    std::string getTitleText() const;
+    // Font file resolved through FileUtils.
+    void setTitleFontName(const std::string& fontFile);
+    void setTitleFontSize(float fontSize);
+    void setTitleColor(const Color3B& color);
+    // Borrowed; null until a title property is set.
+    Text* getTitleRenderer() const { return _title.get(); }
 
     void setContentSize(const Size& size) override;
     void updateDisplayedOpacity(std::uint8_t parentOpacity) override;
@@ -50,10 +71,12 @@ protected:
 private:
     detail::WidgetPicture* shownPicture();
     void refreshPictures();
+    Text* title();
 
     detail::WidgetPicture _normal;
     detail::WidgetPicture _pressed;
     detail::WidgetPicture _disabled;
+    RefPtr<Text> _title;
 };
 
 } // namespace eng::ui

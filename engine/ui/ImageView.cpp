@@ -35,6 +35,14 @@ void ImageView::loadTexture(const std::string& name, TextureResType type) {
     adaptContentSize();
 }
 
+void ImageView::setScale9Enabled(bool enabled) {
+    if (enabled) {
+        ignoreContentAdaptWithSize(false);
+    }
+    _picture.setScale9Enabled(enabled);
+    _picture.fitTo(getContentSize());
+}
+
 void ImageView::setContentSize(const Size& size) {
     Widget::setContentSize(size);
     _picture.fitTo(size);

@@ -8,7 +8,8 @@
 namespace eng::ui {
 
 // A widget that shows one picture over its content box. The content size follows the picture
-// unless content adaptation is switched off (then the picture is stretched to the size set).
+// unless content adaptation is switched off (then the picture is stretched, or sliced in nine, to
+// the size set).
 class ImageView : public Widget {
 public:
     // Without a picture. Autoreleased.
@@ -22,6 +23,13 @@ public:
     void loadTexture(const std::string& name, TextureResType type = TextureResType::LOCAL);
     const std::string& getTextureName() const { return _picture.getName(); }
     bool hasTexture() const { return _picture.isLoaded(); }
+    // Nine-slice drawing (corners keep their size); switches content adaptation off, keeping the
+    // current size.
+    void setScale9Enabled(bool enabled);
+    bool isScale9Enabled() const { return _picture.isScale9Enabled(); }
+    // The centre part in the picture's pixels from its top-left corner; empty takes the middle third.
+    void setCapInsets(const Rect& insets) { _picture.setCapInsets(insets); }
+    const Rect& getCapInsets() const { return _picture.getCapInsets(); }
 
     void setContentSize(const Size& size) override;
     void updateDisplayedOpacity(std::uint8_t parentOpacity) override;

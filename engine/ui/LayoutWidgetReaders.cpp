@@ -7,6 +7,7 @@
 #include "engine/ui/LoadingBar.hpp"
 #include "engine/ui/PageView.hpp"
 #include "engine/ui/ScrollView.hpp"
+#include "engine/ui/Text.hpp"
 #include "engine/ui/TextAtlas.hpp"
 
 #include <functional>
@@ -130,7 +131,18 @@ void readListViewFields(ListView* list, LayoutFields& fields) {
     }
 }
 
+// Scale-9 first, so that the pictures are cut with the insets from the start.
+template <typename T> void readScale9Fields(T* widget, LayoutFields& fields) {
+    if (auto scale9 = fields.boolean("scale9")) {
+        widget->setScale9Enabled(*scale9);
+    }
+    if (auto insets = fields.rect("capInsets")) {
+        widget->setCapInsets(*insets);
+    }
+}
+
 void readImageViewFields(ImageView* image, LayoutFields& fields) {
+    readScale9Fields(image, fields);
     if (auto picture = fields.picture("image")) {
         image->loadTexture(picture->name, picture->type);
         if (!image->hasTexture() && !picture->name.empty()) {
@@ -139,7 +151,29 @@ void readImageViewFields(ImageView* image, LayoutFields& fields) {
     }
 }
 
+void readButtonTitle(Button* button, LayoutFields& buttonFields) {
+    const rapidjson::Value* titleObject = buttonFields.object("title");
+    if (!titleObject) {
+        return;
+    }
+    LayoutFields fields(*titleObject, buttonFields.file(), buttonFields.widget() + " (title)");
+    if (auto font = fields.string("font")) {
+        button->setTitleFontName(*font);
+    }
+    if (auto size = fields.number("fontSize")) {
+        button->setTitleFontSize(*size);
+    }
+    if (auto color = fields.color("color")) {
+        button->setTitleColor(*color);
+    }
+    if (auto text = fields.string("text")) {
+        button->setTitleText(*text);
+    }
+    fields.logUnknownFields();
+}
+
 void readButtonFields(Button* button, LayoutFields& fields) {
+    readScale9Fields(button, fields);
     const struct {
         const char* key;
         Button::Look look;
@@ -154,6 +188,33 @@ void readButtonFields(Button* button, LayoutFields& fields) {
                 fields.logProblem(look.key, kMissingPicture);
             }
         }
+    }
+    readButtonTitle(button, fields);
+}
+
+void readTextFields(Text* text, LayoutFields& fields) {
+    const auto font = fields.string("font");
+    if (font) {
+        text->setFontName(*font);
+    }
+    if (auto size = fields.number("fontSize")) {
+        text->setFontSize(*size);
+    }
+    static const std::map<std::string, TextHAlignment> kHorizontal{
+        {"left", TextHAlignment::LEFT}, {"center", TextHAlignment::CENTER}, {"right", TextHAlignment::RIGHT}};
+    if (auto align = fields.choice("hAlign", {"left", "center", "right"})) {
+        text->setTextHorizontalAlignment(kHorizontal.at(*align));
+    }
+    static const std::map<std::string, TextVAlignment> kVertical{
+        {"top", TextVAlignment::TOP}, {"center", TextVAlignment::CENTER}, {"bottom", TextVAlignment::BOTTOM}};
+    if (auto align = fields.choice("vAlign", {"top", "center", "bottom"})) {
+        text->setTextVerticalAlignment(kVertical.at(*align));
+    }
+    if (auto string = fields.string("text")) {
+        text->setString(*string);
+    }
+    if (font && !text->hasFont()) {
+        fields.logProblem("font", "names a font that cannot be read; the text draws nothing");
     }
 }
 
@@ -217,6 +278,7 @@ const std::map<std::string, WidgetType>& widgetTypes() {
         {"ImageView", widgetType<ImageView>(readImageViewFields)},
         {"Button", widgetType<Button>(readButtonFields)},
         {"LoadingBar", widgetType<LoadingBar>(readLoadingBarFields)},
+        {"Text", widgetType<Text>(readTextFields)},
         {"TextAtlas", widgetType<TextAtlas>(readTextAtlasFields)},
     };
     return types;
