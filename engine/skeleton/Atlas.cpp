@@ -281,14 +281,14 @@ std::unique_ptr<Atlas> Atlas::parse(const std::string& text, const std::string& 
     return atlas;
 }
 
-std::shared_ptr<Atlas> Atlas::createFromFile(const std::string& path) {
+std::unique_ptr<Atlas> Atlas::createFromFile(const std::string& path) {
     FileUtils* files = FileUtils::getInstance();
     const std::string fullPath = files->fullPathForFilename(path);
     if (fullPath.empty()) {
         log("atlas %s: file not found", path.c_str());
         return nullptr;
     }
-    std::shared_ptr<Atlas> atlas =
+    std::unique_ptr<Atlas> atlas =
         parse(files->getStringFromFile(fullPath), FileUtils::directoryOf(fullPath), path);
     if (atlas) {
         atlas->loadTextures();
@@ -326,7 +326,6 @@ void Atlas::updateRegionCoordinates() {
         const AtlasPage& page = _pages[atlasRegion.pageIndex];
         TextureRegion& region = atlasRegion.region;
         region.texture = page.texture.get();
-        region.rotated = atlasRegion.rotated;
         region.packedWidth = static_cast<float>(atlasRegion.width);
         region.packedHeight = static_cast<float>(atlasRegion.height);
         region.originalWidth = static_cast<float>(atlasRegion.originalWidth);
@@ -336,16 +335,28 @@ void Atlas::updateRegionCoordinates() {
         if (page.width <= 0 || page.height <= 0) {
             continue;
         }
-        const float footprintWidth =
-            static_cast<float>(atlasRegion.rotated ? atlasRegion.height : atlasRegion.width);
-        const float footprintHeight =
-            static_cast<float>(atlasRegion.rotated ? atlasRegion.width : atlasRegion.height);
         const float pageWidth = static_cast<float>(page.width);
         const float pageHeight = static_cast<float>(page.height);
-        region.u0 = static_cast<float>(atlasRegion.x) / pageWidth;
-        region.v0 = static_cast<float>(atlasRegion.y) / pageHeight;
-        region.u1 = (static_cast<float>(atlasRegion.x) + footprintWidth) / pageWidth;
-        region.v1 = (static_cast<float>(atlasRegion.y) + footprintHeight) / pageHeight;
+        const float u0 = static_cast<float>(atlasRegion.x) / pageWidth;
+        const float v0 = static_cast<float>(atlasRegion.y) / pageHeight;
+        // Stored turned counter-clockwise, the upright top edge runs up the footprint's left side.
+        if (atlasRegion.rotated) {
+            const float footprintWidth = static_cast<float>(atlasRegion.height) / pageWidth;
+            const float footprintHeight = static_cast<float>(atlasRegion.width) / pageHeight;
+            region.originU = u0;
+            region.originV = v0 + footprintHeight;
+            region.acrossU = 0.0f;
+            region.acrossV = -footprintHeight;
+            region.downU = footprintWidth;
+            region.downV = 0.0f;
+        } else {
+            region.originU = u0;
+            region.originV = v0;
+            region.acrossU = static_cast<float>(atlasRegion.width) / pageWidth;
+            region.acrossV = 0.0f;
+            region.downU = 0.0f;
+            region.downV = static_cast<float>(atlasRegion.height) / pageHeight;
+        }
     }
 }
 

@@ -57,7 +57,7 @@ public:
     // Reads the file (through FileUtils), parses it and loads the page textures. Null (logged)
     // when the file is missing or malformed; a page picture that cannot be loaded is logged and
     // leaves its regions undrawn.
-    static std::shared_ptr<Atlas> createFromFile(const std::string& path);
+    static std::unique_ptr<Atlas> createFromFile(const std::string& path);
 
     // Loads each page picture through the texture cache and completes the regions' coordinates.
     void loadTextures();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/RefPtr.hpp"
+#include "engine/render/Texture2D.hpp"
 #include "engine/skeleton/AnimationClip.hpp"
 #include "engine/skeleton/BoneData.hpp"
 #include "engine/skeleton/SkeletonEvent.hpp"
@@ -11,8 +13,6 @@
 #include <vector>
 
 namespace eng {
-
-class Atlas;
 
 // Everything a skeleton file defines, shared read-only by every skeleton made from it. Bones are
 // ordered parents first, slots in setup draw order (first = back). Animations keep file order.
@@ -34,8 +34,8 @@ struct SkeletonData {
     const Skin* defaultSkin = nullptr;
     std::vector<SkeletonEventData> events;
     std::vector<std::unique_ptr<AnimationClip>> animations;
-    // Keeps the page textures the attachments' regions point into; null for none.
-    std::shared_ptr<const Atlas> atlas;
+    // Keeps alive the textures the attachments' regions point into.
+    std::vector<RefPtr<Texture2D>> textures;
 
     // -1 when there is none of that name.
     int findBoneIndex(const std::string& boneName) const;

@@ -27,11 +27,11 @@ SkeletonDataCache::getSkeletonData(const std::string& jsonFile, const std::strin
         return shared;
     }
     dropExpired();
-    std::shared_ptr<Atlas> atlas = Atlas::createFromFile(atlasPath);
+    const std::unique_ptr<Atlas> atlas = Atlas::createFromFile(atlasPath);
     if (!atlas) {
         return nullptr;
     }
-    std::shared_ptr<const SkeletonData> data = SkeletonJson::readFile(jsonPath, scale, std::move(atlas));
+    std::shared_ptr<const SkeletonData> data = SkeletonJson::readFile(jsonPath, scale, atlas.get());
     if (data) {
         _data[key] = data;
     }

@@ -579,7 +579,7 @@ std::shared_ptr<SkeletonData> SkeletonJson::read(const std::string& json, const 
 }
 
 std::shared_ptr<SkeletonData> SkeletonJson::readFile(const std::string& path, float scale,
-                                                     std::shared_ptr<const Atlas> atlas) {
+                                                     const Atlas* atlas) {
     FileUtils* files = FileUtils::getInstance();
     const std::string fullPath = files->fullPathForFilename(path);
     if (fullPath.empty()) {
@@ -588,14 +588,18 @@ std::shared_ptr<SkeletonData> SkeletonJson::readFile(const std::string& path, fl
     }
     RegionResolver regions;
     if (atlas) {
-        regions = [&atlas](const std::string& regionPath) -> const TextureRegion* {
+        regions = [atlas](const std::string& regionPath) -> const TextureRegion* {
             const AtlasRegion* region = atlas->findRegion(regionPath);
             return region ? &region->region : nullptr;
         };
     }
     std::shared_ptr<SkeletonData> data = read(files->getStringFromFile(fullPath), path, scale, regions);
-    if (data) {
-        data->atlas = std::move(atlas);
+    if (data && atlas) {
+        for (const AtlasPage& page : atlas->getPages()) {
+            if (page.texture) {
+                data->textures.push_back(page.texture);
+            }
+        }
     }
     return data;
 }

@@ -26,9 +26,8 @@ public:
     static std::shared_ptr<SkeletonData> read(const std::string& json, const std::string& sourceName,
                                               float scale, const RegionResolver& regions);
     // Reads the file through FileUtils and binds the pictures from the atlas (null: none drawn);
-    // the data keeps the atlas alive.
-    static std::shared_ptr<SkeletonData> readFile(const std::string& path, float scale,
-                                                  std::shared_ptr<const Atlas> atlas);
+    // the data keeps the atlas's page textures alive.
+    static std::shared_ptr<SkeletonData> readFile(const std::string& path, float scale, const Atlas* atlas);
 };
 
 } // namespace eng

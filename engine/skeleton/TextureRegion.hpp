@@ -4,19 +4,21 @@ namespace eng {
 
 class Texture2D;
 
-// A picture inside a texture page as packers record it: its footprint in the page, whether it is
-// stored turned, its packed (trimmed) size and the whitespace stripped around it. Sizes in pixels.
+// A picture inside a texture page: where its upright corners sit in the page (any turn the packer
+// stored it with), its packed (trimmed) size and the whitespace stripped around it. Sizes in
+// pixels; texture coordinates with v from the stored top row.
 struct TextureRegion {
-    // Borrowed; retained by whoever made the region (an atlas page, armature data). May be null
-    // when the page picture could not be loaded: such regions are not drawn.
+    // Borrowed; kept alive by the skeleton data the region is drawn for. May be null when the
+    // page picture could not be loaded: such regions are not drawn.
     Texture2D* texture = nullptr;
-    // Footprint in the page, texture coordinates with v from the stored top row.
-    float u0 = 0.0f;
-    float v0 = 0.0f;
-    float u1 = 0.0f;
-    float v1 = 0.0f;
-    // Stored turned 90 degrees counter-clockwise.
-    bool rotated = false;
+    // Texture coordinates of the upright top-left corner, and the steps to the top-right and
+    // bottom-left corners.
+    float originU = 0.0f;
+    float originV = 0.0f;
+    float acrossU = 0.0f;
+    float acrossV = 0.0f;
+    float downU = 0.0f;
+    float downV = 0.0f;
     float packedWidth = 0.0f;
     float packedHeight = 0.0f;
     float originalWidth = 0.0f;
@@ -28,13 +30,8 @@ struct TextureRegion {
     // Texture coordinates of the point (s, t) of the upright packed picture, s from its left edge
     // and t from its top edge, both 0..1 (values outside extrapolate).
     void uvAt(float s, float t, float& u, float& v) const {
-        if (rotated) {
-            u = u0 + t * (u1 - u0);
-            v = v1 - s * (v1 - v0);
-        } else {
-            u = u0 + s * (u1 - u0);
-            v = v0 + t * (v1 - v0);
-        }
+        u = originU + s * acrossU + t * downU;
+        v = originV + s * acrossV + t * downV;
     }
 };
 

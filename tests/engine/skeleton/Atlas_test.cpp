@@ -109,11 +109,16 @@ TEST(Atlas, ReadsTheNewerKeysToTheSameRegions) {
     ASSERT_NE(newer, nullptr);
     EXPECT_TRUE(newer->getPages()[0].premultipliedAlpha);
     for (const char* name : {"pot/lid", "spoon"}) {
+        EXPECT_EQ(newer->findRegion(name)->rotated, older->findRegion(name)->rotated) << name;
         const eng::TextureRegion& a = newer->findRegion(name)->region;
         const eng::TextureRegion& b = older->findRegion(name)->region;
-        EXPECT_EQ(a.rotated, b.rotated) << name;
-        EXPECT_FLOAT_EQ(a.u0, b.u0) << name;
-        EXPECT_FLOAT_EQ(a.v1, b.v1) << name;
+        for (const float corner : {0.0f, 1.0f}) {
+            float ua = 0, va = 0, ub = 0, vb = 0;
+            a.uvAt(corner, 1.0f - corner, ua, va);
+            b.uvAt(corner, 1.0f - corner, ub, vb);
+            EXPECT_FLOAT_EQ(ua, ub) << name;
+            EXPECT_FLOAT_EQ(va, vb) << name;
+        }
         EXPECT_EQ(a.packedWidth, b.packedWidth) << name;
         EXPECT_EQ(a.originalWidth, b.originalWidth) << name;
         EXPECT_EQ(a.offsetY, b.offsetY) << name;
