@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
+#include <sstream>
 
 namespace {
 
@@ -70,6 +72,7 @@ TEST_F(LayoutReaderTest, ExampleLayoutBuildsEveryWidgetWithItsFields) {
     auto* next = as<eng::ui::Button>(root.get(), "Button_Next");
     EXPECT_FALSE(next->isVisible());
     EXPECT_TRUE(next->isFlippedX());
+    EXPECT_EQ(next->getLook(), eng::ui::Button::Look::DISABLED);
 
     auto* bar = as<eng::ui::LoadingBar>(root.get(), "ProgressBar");
     EXPECT_EQ(bar->getPercent(), 40.0f);
@@ -89,6 +92,8 @@ TEST_F(LayoutReaderTest, ExampleLayoutBuildsEveryWidgetWithItsFields) {
     EXPECT_EQ(material->getBackGroundColorType(), eng::ui::Layout::BackGroundColorType::SOLID);
     EXPECT_EQ(material->getBackGroundColor(), Color3B(0xff, 0xf3, 0xe0));
     EXPECT_EQ(material->getBackGroundColorOpacity(), 200);
+    EXPECT_FALSE(material->isCascadeOpacityEnabled());
+    EXPECT_TRUE(bg->isCascadeOpacityEnabled()); // widgets cascade unless told otherwise
     auto* fruit = as<eng::ui::ImageView>(root.get(), "Image_Fruit_2");
     EXPECT_EQ(fruit->getTag(), 602);
     EXPECT_EQ(fruit->getLocalZOrder(), 2);
@@ -106,6 +111,7 @@ TEST_F(LayoutReaderTest, ExampleLayoutBuildsEveryWidgetWithItsFields) {
     EXPECT_FALSE(list->isTouchEnabled());
     ASSERT_EQ(list->getItems().size(), 10u);
     EXPECT_EQ(list->getItem(9)->getTag(), 911);
+    EXPECT_FALSE(list->getItem(9)->isPropagateTouchEvents());
     EXPECT_EQ(list->getInnerContainerSize(), Size(10 * 48 + 9 * 20, 120));
 
     auto* pages = as<eng::ui::PageView>(root.get(), "PageView");
@@ -118,6 +124,23 @@ TEST_F(LayoutReaderTest, ExampleLayoutBuildsEveryWidgetWithItsFields) {
     EXPECT_EQ(dim->getLocalZOrder(), 20);
     EXPECT_EQ(dim->getBackGroundColorOpacity(), 150);
     EXPECT_TRUE(dim->isTouchEnabled());
+}
+
+std::string fileText(const std::string& path) {
+    std::ostringstream text;
+    text << std::ifstream(path).rdbuf();
+    return text.str();
+}
+
+TEST(LayoutDocumentation, ShowsTheExampleTheTestsLoad) {
+    const std::string doc = fileText(BRAMBLO_UI_LAYOUT_DOC);
+    const std::string opening = "```json\n";
+    const std::size_t start = doc.rfind(opening);
+    ASSERT_NE(start, std::string::npos);
+    const std::size_t end = doc.find("```", start + opening.size());
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_EQ(doc.substr(start + opening.size(), end - start - opening.size()),
+              fileText(std::string(BRAMBLO_UI_FIXTURES) + "/example_layout.json"));
 }
 
 TEST_F(LayoutReaderTest, UnusableFileGivesNullWithTheReason) {
