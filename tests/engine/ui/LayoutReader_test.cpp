@@ -1,5 +1,9 @@
 #include "engine/ui/LayoutReader.hpp"
 
+#include "engine/base/RefTracker.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/testing/TestDriver.hpp"
+
 #include "engine/ui/Button.hpp"
 #include "engine/ui/ImageView.hpp"
 #include "engine/ui/Layout.hpp"
@@ -141,6 +145,33 @@ TEST(LayoutDocumentation, ShowsTheExampleTheTestsLoad) {
     ASSERT_NE(end, std::string::npos);
     EXPECT_EQ(doc.substr(start + opening.size(), end - start - opening.size()),
               fileText(std::string(BRAMBLO_UI_FIXTURES) + "/example_layout.json"));
+}
+
+TEST_F(LayoutReaderTest, ShownUsedAndDroppedLayoutLeavesNothingAlive) {
+    eng::Director::getInstance()->runWithScene(eng::Scene::create());
+    eng::TestDriver driver;
+    driver.step();
+    // Caches keep the textures and glyphs of a first showing; a second tree must add nothing.
+    Widget* warmUp = LayoutReader::widgetFromJsonFile("example_layout.json");
+    eng::Director::getInstance()->getRunningScene()->addChild(warmUp);
+    driver.step();
+    warmUp->removeFromParent();
+    driver.step();
+    const std::size_t before = eng::RefTracker::liveCount();
+    const std::string beforeReport = eng::RefTracker::report();
+    Widget* root = LayoutReader::widgetFromJsonFile("example_layout.json");
+    ASSERT_NE(root, nullptr);
+    eng::Director::getInstance()->getRunningScene()->addChild(root);
+    auto* list = test::seek<eng::ui::ListView>(root, "ListView_Fruit");
+    list->setItemModel(list->getItem(0));
+    list->pushBackDefaultItem();
+    test::seek<eng::ui::PageView>(root, "PageView")->scrollToPage(2);
+    driver.tapNode(test::seek(root, "Button_Return"));
+    driver.step(30);
+    root->removeFromParent();
+    driver.step();
+    EXPECT_EQ(eng::RefTracker::liveCount(), before) << beforeReport << "\nnow:\n"
+                                                    << eng::RefTracker::report();
 }
 
 TEST_F(LayoutReaderTest, UnusableFileGivesNullWithTheReason) {
