@@ -7,7 +7,9 @@
 
 namespace eng {
 
-Blink* Blink::create(float duration, int blinks) { return detail::makeAutoreleased<Blink>(duration, blinks); }
+Blink* Blink::create(float duration, int blinks) {
+    return detail::makeAutoreleased<Blink>(duration, blinks);
+}
 
 bool Blink::init(float duration, int blinks) {
     _blinks = blinks > 0 ? blinks : 1;

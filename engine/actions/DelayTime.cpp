@@ -4,6 +4,8 @@
 
 namespace eng {
 
-DelayTime* DelayTime::create(float duration) { return detail::makeAutoreleased<DelayTime>(duration); }
+DelayTime* DelayTime::create(float duration) {
+    return detail::makeAutoreleased<DelayTime>(duration);
+}
 
 } // namespace eng

@@ -32,13 +32,14 @@ void ActionEase::startWithTarget(Node* target) {
     _inner->startWithTarget(target);
 }
 
-void ActionEase::update(float t) { _inner->update(t >= 1.0f ? 1.0f : ease(t)); }
+void ActionEase::update(float t) {
+    _inner->update(t >= 1.0f ? 1.0f : ease(t));
+}
 
 void ActionEase::stop() {
     _inner->stop();
     ActionInterval::stop();
 }
-
 
 EaseIn* EaseIn::create(ActionInterval* action, float rate) {
     EaseIn* ease = createEase<EaseIn>(action);
@@ -48,7 +49,9 @@ EaseIn* EaseIn::create(ActionInterval* action, float rate) {
     return ease;
 }
 
-float EaseIn::ease(float t) const { return std::pow(t, _rate); }
+float EaseIn::ease(float t) const {
+    return std::pow(t, _rate);
+}
 
 EaseOut* EaseOut::create(ActionInterval* action, float rate) {
     EaseOut* ease = createEase<EaseOut>(action);
@@ -58,7 +61,9 @@ EaseOut* EaseOut::create(ActionInterval* action, float rate) {
     return ease;
 }
 
-float EaseOut::ease(float t) const { return std::pow(t, 1.0f / _rate); }
+float EaseOut::ease(float t) const {
+    return std::pow(t, 1.0f / _rate);
+}
 
 EaseInOut* EaseInOut::create(ActionInterval* action, float rate) {
     EaseInOut* ease = createEase<EaseInOut>(action);
@@ -80,13 +85,17 @@ EaseExponentialIn* EaseExponentialIn::create(ActionInterval* action) {
     return createEase<EaseExponentialIn>(action);
 }
 
-float EaseExponentialIn::ease(float t) const { return t <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * (t - 1.0f)); }
+float EaseExponentialIn::ease(float t) const {
+    return t <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * (t - 1.0f));
+}
 
 EaseExponentialOut* EaseExponentialOut::create(ActionInterval* action) {
     return createEase<EaseExponentialOut>(action);
 }
 
-float EaseExponentialOut::ease(float t) const { return t >= 1.0f ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t); }
+float EaseExponentialOut::ease(float t) const {
+    return t >= 1.0f ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t);
+}
 
 EaseExponentialInOut* EaseExponentialInOut::create(ActionInterval* action) {
     return createEase<EaseExponentialInOut>(action);
@@ -97,7 +106,8 @@ float EaseExponentialInOut::ease(float t) const {
         return t <= 0.0f ? 0.0f : 1.0f;
     }
     t *= 2.0f;
-    return t < 1.0f ? 0.5f * std::pow(2.0f, 10.0f * (t - 1.0f)) : 0.5f * (2.0f - std::pow(2.0f, -10.0f * (t - 1.0f)));
+    return t < 1.0f ? 0.5f * std::pow(2.0f, 10.0f * (t - 1.0f))
+                    : 0.5f * (2.0f - std::pow(2.0f, -10.0f * (t - 1.0f)));
 }
 
 EaseElasticOut* EaseElasticOut::create(ActionInterval* action, float period) {
@@ -116,19 +126,29 @@ float EaseElasticOut::ease(float t) const {
     return std::pow(2.0f, -10.0f * t) * std::sin((t - shift) * 2.0f * kPi / _period) + 1.0f;
 }
 
-EaseBackIn* EaseBackIn::create(ActionInterval* action) { return createEase<EaseBackIn>(action); }
+EaseBackIn* EaseBackIn::create(ActionInterval* action) {
+    return createEase<EaseBackIn>(action);
+}
 
-float EaseBackIn::ease(float t) const { return t * t * ((kBackOvershoot + 1.0f) * t - kBackOvershoot); }
+float EaseBackIn::ease(float t) const {
+    return t * t * ((kBackOvershoot + 1.0f) * t - kBackOvershoot);
+}
 
-EaseBackOut* EaseBackOut::create(ActionInterval* action) { return createEase<EaseBackOut>(action); }
+EaseBackOut* EaseBackOut::create(ActionInterval* action) {
+    return createEase<EaseBackOut>(action);
+}
 
 float EaseBackOut::ease(float t) const {
     t -= 1.0f;
     return t * t * ((kBackOvershoot + 1.0f) * t + kBackOvershoot) + 1.0f;
 }
 
-EaseSineInOut* EaseSineInOut::create(ActionInterval* action) { return createEase<EaseSineInOut>(action); }
+EaseSineInOut* EaseSineInOut::create(ActionInterval* action) {
+    return createEase<EaseSineInOut>(action);
+}
 
-float EaseSineInOut::ease(float t) const { return -0.5f * (std::cos(kPi * t) - 1.0f); }
+float EaseSineInOut::ease(float t) const {
+    return -0.5f * (std::cos(kPi * t) - 1.0f);
+}
 
 } // namespace eng

@@ -7,7 +7,9 @@
 
 namespace eng {
 
-FadeTo* FadeTo::create(float duration, std::uint8_t opacity) { return detail::makeAutoreleased<FadeTo>(duration, opacity); }
+FadeTo* FadeTo::create(float duration, std::uint8_t opacity) {
+    return detail::makeAutoreleased<FadeTo>(duration, opacity);
+}
 
 bool FadeTo::init(float duration, std::uint8_t opacity) {
     _to = opacity;
@@ -21,13 +23,18 @@ void FadeTo::startWithTarget(Node* target) {
 
 void FadeTo::update(float t) {
     if (_target) {
-        const float value = static_cast<float>(_from) + (static_cast<float>(_to) - static_cast<float>(_from)) * t;
+        const float value =
+            static_cast<float>(_from) + (static_cast<float>(_to) - static_cast<float>(_from)) * t;
         _target->setOpacity(static_cast<std::uint8_t>(std::lround(value)));
     }
 }
 
-FadeIn* FadeIn::create(float duration) { return detail::makeAutoreleased<FadeIn>(duration, std::uint8_t{255}); }
+FadeIn* FadeIn::create(float duration) {
+    return detail::makeAutoreleased<FadeIn>(duration, std::uint8_t{255});
+}
 
-FadeOut* FadeOut::create(float duration) { return detail::makeAutoreleased<FadeOut>(duration, std::uint8_t{0}); }
+FadeOut* FadeOut::create(float duration) {
+    return detail::makeAutoreleased<FadeOut>(duration, std::uint8_t{0});
+}
 
 } // namespace eng

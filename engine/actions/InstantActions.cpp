@@ -6,7 +6,9 @@
 
 namespace eng {
 
-Show* Show::create() { return detail::makeAutoreleased<Show>(); }
+Show* Show::create() {
+    return detail::makeAutoreleased<Show>();
+}
 
 void Show::update(float) {
     if (_target) {
@@ -14,7 +16,9 @@ void Show::update(float) {
     }
 }
 
-Hide* Hide::create() { return detail::makeAutoreleased<Hide>(); }
+Hide* Hide::create() {
+    return detail::makeAutoreleased<Hide>();
+}
 
 void Hide::update(float) {
     if (_target) {
@@ -22,7 +26,9 @@ void Hide::update(float) {
     }
 }
 
-Place* Place::create(const Vec2& position) { return detail::makeAutoreleased<Place>(position); }
+Place* Place::create(const Vec2& position) {
+    return detail::makeAutoreleased<Place>(position);
+}
 
 bool Place::init(const Vec2& position) {
     _position = position;
@@ -35,7 +41,9 @@ void Place::update(float) {
     }
 }
 
-RemoveSelf* RemoveSelf::create(bool cleanup) { return detail::makeAutoreleased<RemoveSelf>(cleanup); }
+RemoveSelf* RemoveSelf::create(bool cleanup) {
+    return detail::makeAutoreleased<RemoveSelf>(cleanup);
+}
 
 bool RemoveSelf::init(bool cleanup) {
     _cleanup = cleanup;

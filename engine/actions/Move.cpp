@@ -5,7 +5,9 @@
 
 namespace eng {
 
-MoveBy* MoveBy::create(float duration, const Vec2& delta) { return detail::makeAutoreleased<MoveBy>(duration, delta); }
+MoveBy* MoveBy::create(float duration, const Vec2& delta) {
+    return detail::makeAutoreleased<MoveBy>(duration, delta);
+}
 
 bool MoveBy::init(float duration, const Vec2& delta) {
     _delta = delta;

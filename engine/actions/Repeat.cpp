@@ -63,7 +63,9 @@ void Repeat::stop() {
     ActionInterval::stop();
 }
 
-RepeatForever* RepeatForever::create(ActionInterval* action) { return detail::makeAutoreleased<RepeatForever>(action); }
+RepeatForever* RepeatForever::create(ActionInterval* action) {
+    return detail::makeAutoreleased<RepeatForever>(action);
+}
 
 bool RepeatForever::init(ActionInterval* action) {
     if (!action) {

@@ -7,7 +7,9 @@
 
 namespace eng {
 
-RotateTo* RotateTo::create(float duration, float degrees) { return detail::makeAutoreleased<RotateTo>(duration, degrees); }
+RotateTo* RotateTo::create(float duration, float degrees) {
+    return detail::makeAutoreleased<RotateTo>(duration, degrees);
+}
 
 bool RotateTo::init(float duration, float degrees) {
     _end = degrees;
@@ -31,7 +33,9 @@ void RotateTo::update(float t) {
     }
 }
 
-RotateBy* RotateBy::create(float duration, float degrees) { return detail::makeAutoreleased<RotateBy>(duration, degrees); }
+RotateBy* RotateBy::create(float duration, float degrees) {
+    return detail::makeAutoreleased<RotateBy>(duration, degrees);
+}
 
 bool RotateBy::init(float duration, float degrees) {
     _turn = degrees;

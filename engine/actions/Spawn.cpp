@@ -6,7 +6,9 @@
 
 namespace eng {
 
-Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) { return detail::makeAutoreleased<Spawn>(actions); }
+Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
+    return detail::makeAutoreleased<Spawn>(actions);
+}
 
 bool Spawn::init(const std::vector<FiniteTimeAction*>& actions) {
     float longest = 0.0f;

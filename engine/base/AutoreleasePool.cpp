@@ -14,7 +14,9 @@ std::vector<Ref*>& pending() {
 }
 } // namespace
 
-void AutoreleasePool::add(Ref* object) { pending().push_back(object); }
+void AutoreleasePool::add(Ref* object) {
+    pending().push_back(object);
+}
 
 void AutoreleasePool::drain() {
     // A destructor may autorelease more objects; keep going until the pool is empty.
@@ -32,6 +34,8 @@ bool AutoreleasePool::contains(const Ref* object) {
     return std::find(objects.begin(), objects.end(), object) != objects.end();
 }
 
-std::size_t AutoreleasePool::size() { return pending().size(); }
+std::size_t AutoreleasePool::size() {
+    return pending().size();
+}
 
 } // namespace eng

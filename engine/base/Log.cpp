@@ -36,7 +36,9 @@ void log(const char* format, ...) {
     Log::write(line);
 }
 
-void Log::setStderrEnabled(bool enabled) { state().toStderr = enabled; }
+void Log::setStderrEnabled(bool enabled) {
+    state().toStderr = enabled;
+}
 
 bool Log::setFile(const std::string& path) {
     LogState& s = state();
@@ -51,7 +53,9 @@ bool Log::setFile(const std::string& path) {
     return s.file != nullptr;
 }
 
-void Log::setSink(Sink sink) { state().sink = std::move(sink); }
+void Log::setSink(Sink sink) {
+    state().sink = std::move(sink);
+}
 
 void Log::write(const std::string& line) {
     LogState& s = state();

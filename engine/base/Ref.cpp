@@ -7,9 +7,13 @@
 
 namespace eng {
 
-Ref::Ref() { RefTracker::track(this); }
+Ref::Ref() {
+    RefTracker::track(this);
+}
 
-Ref::~Ref() { RefTracker::untrack(this); }
+Ref::~Ref() {
+    RefTracker::untrack(this);
+}
 
 void Ref::retain() {
     assert(_referenceCount > 0 && "retain of a dead object");

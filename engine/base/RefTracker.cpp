@@ -2,8 +2,8 @@
 
 #include "engine/base/Ref.hpp"
 
-#include <cxxabi.h>
 #include <cstdlib>
+#include <cxxabi.h>
 #include <memory>
 #include <typeinfo>
 #include <unordered_set>
@@ -24,11 +24,17 @@ std::string demangle(const char* mangled) {
 }
 } // namespace
 
-void RefTracker::track(const Ref* object) { liveObjects().insert(object); }
+void RefTracker::track(const Ref* object) {
+    liveObjects().insert(object);
+}
 
-void RefTracker::untrack(const Ref* object) { liveObjects().erase(object); }
+void RefTracker::untrack(const Ref* object) {
+    liveObjects().erase(object);
+}
 
-std::size_t RefTracker::liveCount() { return liveObjects().size(); }
+std::size_t RefTracker::liveCount() {
+    return liveObjects().size();
+}
 
 std::map<std::string, std::size_t> RefTracker::liveCountsByType() {
     std::map<std::string, std::size_t> counts;

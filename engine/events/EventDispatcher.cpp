@@ -125,7 +125,9 @@ void EventDispatcher::removeAllEventListeners() {
     }
 }
 
-std::size_t EventDispatcher::getListenerCount() const { return _listeners.size(); }
+std::size_t EventDispatcher::getListenerCount() const {
+    return _listeners.size();
+}
 
 std::vector<RefPtr<EventListener>> EventDispatcher::listenersInOrder(Event::Type type) const {
     std::vector<RefPtr<EventListener>> chosen;
@@ -145,8 +147,10 @@ std::vector<RefPtr<EventListener>> EventDispatcher::listenersInOrder(Event::Type
     std::stable_sort(chosen.begin(), chosen.end(), [&rank](const auto& a, const auto& b) {
         const int pa = a->getFixedPriority(), pb = b->getFixedPriority();
         const int groupA = pa < 0 ? 0 : (pa == 0 ? 1 : 2), groupB = pb < 0 ? 0 : (pb == 0 ? 1 : 2);
-        if (groupA != groupB) return groupA < groupB;
-        if (groupA != 1) return pa != pb ? pa < pb : a->_sequence < b->_sequence;
+        if (groupA != groupB)
+            return groupA < groupB;
+        if (groupA != 1)
+            return pa != pb ? pa < pb : a->_sequence < b->_sequence;
         const long long ra = rank(a.get()), rb = rank(b.get());
         return ra != rb ? ra > rb : a->_sequence < b->_sequence;
     });

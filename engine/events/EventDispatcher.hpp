@@ -30,7 +30,8 @@ public:
     // A priority of 0 is reserved for node-bound listeners.
     void addEventListenerWithFixedPriority(EventListener* listener, int fixedPriority);
     // A custom listener with fixed priority 1; returned borrowed.
-    EventListener* addCustomEventListener(const std::string& eventName, std::function<void(EventCustom*)> callback);
+    EventListener* addCustomEventListener(const std::string& eventName,
+                                          std::function<void(EventCustom*)> callback);
     void removeEventListener(EventListener* listener);
     void removeEventListenersForTarget(Node* node, bool recursive = false);
     void removeCustomEventListeners(const std::string& eventName);

@@ -21,7 +21,8 @@ void EventListenerTouchOneByOne::claim(Touch* touch) {
 }
 
 void EventListenerTouchOneByOne::release(const Touch* touch) {
-    _claimedTouches.erase(std::remove(_claimedTouches.begin(), _claimedTouches.end(), touch), _claimedTouches.end());
+    _claimedTouches.erase(std::remove(_claimedTouches.begin(), _claimedTouches.end(), touch),
+                          _claimedTouches.end());
 }
 
 } // namespace eng

@@ -39,7 +39,8 @@ void NotificationCenter::postNotification(const std::string& name, Ref* object) 
         }
     }
     for (unsigned long long id : recipients) {
-        auto found = std::find_if(_observers.begin(), _observers.end(), [id](const Observer& o) { return o.id == id; });
+        auto found = std::find_if(_observers.begin(), _observers.end(),
+                                  [id](const Observer& o) { return o.id == id; });
         if (found != _observers.end()) {
             Callback callback = found->callback;
             callback(object);

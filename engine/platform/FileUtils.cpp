@@ -68,7 +68,9 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
     _resolved.clear();
 }
 
-bool FileUtils::isAbsolutePath(const std::string& path) { return !path.empty() && path[0] == '/'; }
+bool FileUtils::isAbsolutePath(const std::string& path) {
+    return !path.empty() && path[0] == '/';
+}
 
 std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     if (filename.empty()) {
@@ -97,7 +99,9 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     return fullPath;
 }
 
-bool FileUtils::isFileExist(const std::string& filename) const { return !fullPathForFilename(filename).empty(); }
+bool FileUtils::isFileExist(const std::string& filename) const {
+    return !fullPathForFilename(filename).empty();
+}
 
 std::string FileUtils::getStringFromFile(const std::string& filename) const {
     std::vector<std::uint8_t> data;
@@ -129,16 +133,21 @@ std::string FileUtils::getWritablePath() const {
     if (path.empty()) {
         const char* dataHome = std::getenv("XDG_DATA_HOME");
         const char* home = std::getenv("HOME");
-        std::string base = dataHome && *dataHome ? dataHome : std::string(home ? home : ".") + "/.local/share";
+        std::string base =
+            dataHome && *dataHome ? dataHome : std::string(home ? home : ".") + "/.local/share";
         path = withTrailingSlash(base) + _applicationFolderName + "/";
     }
     createDirectory(path);
     return path;
 }
 
-void FileUtils::setWritablePath(const std::string& path) { _writablePath = withTrailingSlash(path); }
+void FileUtils::setWritablePath(const std::string& path) {
+    _writablePath = withTrailingSlash(path);
+}
 
-void FileUtils::setApplicationFolderName(const std::string& name) { _applicationFolderName = name; }
+void FileUtils::setApplicationFolderName(const std::string& name) {
+    _applicationFolderName = name;
+}
 
 bool FileUtils::writeStringToFile(const std::string& data, const std::string& fullPath) const {
     return writeBytes(data.data(), data.size(), fullPath);
@@ -170,7 +179,9 @@ bool FileUtils::createDirectory(const std::string& path) {
     return pathExists(path);
 }
 
-bool FileUtils::removeFile(const std::string& path) { return std::remove(path.c_str()) == 0; }
+bool FileUtils::removeFile(const std::string& path) {
+    return std::remove(path.c_str()) == 0;
+}
 
 std::string FileUtils::directoryOf(const std::string& path) {
     const auto slash = path.find_last_of('/');

@@ -68,8 +68,10 @@ bool readNode(const pugi::xml_node& node, const std::string& sourceName, int dep
     }
     const std::string name = node.name();
     const std::string text = node.text().get();
-    if (name == "dict") return readDict(node, sourceName, depth, out);
-    if (name == "array") return readArray(node, sourceName, depth, out);
+    if (name == "dict")
+        return readDict(node, sourceName, depth, out);
+    if (name == "array")
+        return readArray(node, sourceName, depth, out);
     if (name == "string" || name == "date") {
         out = Value(text);
     } else if (name == "integer") {
@@ -104,7 +106,8 @@ bool PlistReader::readFile(const std::string& filename, Value& out) {
 
 bool PlistReader::readString(const std::string& text, const std::string& sourceName, Value& out) {
     if (text.compare(0, 6, "bplist") == 0) {
-        log("PlistReader: %s: binary property lists are not supported; convert it to XML", sourceName.c_str());
+        log("PlistReader: %s: binary property lists are not supported; convert it to XML",
+            sourceName.c_str());
         return false;
     }
     pugi::xml_document document;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <cstdlib>
+#include <limits>
 
 namespace eng {
 
@@ -13,7 +13,9 @@ const Value& nullValue() {
     return *value;
 }
 
-double parseNumber(const std::string& text) { return text.empty() ? 0.0 : std::strtod(text.c_str(), nullptr); }
+double parseNumber(const std::string& text) {
+    return text.empty() ? 0.0 : std::strtod(text.c_str(), nullptr);
+}
 } // namespace
 
 Value::Value(bool v) : _type(Type::Boolean), _number(v ? 1.0 : 0.0) {}
@@ -61,9 +63,13 @@ int Value::asInt() const {
     return static_cast<int>(std::min(std::max(v, kLowest), kHighest));
 }
 
-float Value::asFloat() const { return static_cast<float>(asDouble()); }
+float Value::asFloat() const {
+    return static_cast<float>(asDouble());
+}
 
-double Value::asDouble() const { return _type == Type::String ? parseNumber(_string) : _number; }
+double Value::asDouble() const {
+    return _type == Type::String ? parseNumber(_string) : _number;
+}
 
 std::string Value::asString() const {
     switch (_type) {
@@ -115,6 +121,8 @@ const Value& Value::operator[](const std::string& key) const {
     return found == _map->end() ? nullValue() : found->second;
 }
 
-bool Value::hasKey(const std::string& key) const { return _map && _map->count(key) > 0; }
+bool Value::hasKey(const std::string& key) const {
+    return _map && _map->count(key) > 0;
+}
 
 } // namespace eng

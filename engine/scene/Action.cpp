@@ -8,9 +8,13 @@ namespace {
 constexpr double kEndTolerance = 1e-6;
 }
 
-void Action::startWithTarget(Node* target) { _target = target; }
+void Action::startWithTarget(Node* target) {
+    _target = target;
+}
 
-void Action::stop() { _target = nullptr; }
+void Action::stop() {
+    _target = nullptr;
+}
 
 void Action::update(float) {}
 
@@ -30,7 +34,9 @@ void ActionInterval::step(float dt) {
     update(progress());
 }
 
-bool ActionInterval::isDone() const { return _elapsed + kEndTolerance >= _duration; }
+bool ActionInterval::isDone() const {
+    return _elapsed + kEndTolerance >= _duration;
+}
 
 float ActionInterval::progress() const {
     if (_duration <= 0.0f || isDone()) {

@@ -10,7 +10,9 @@ namespace eng {
 
 ActionManager::ActionManager() = default;
 
-ActionManager::~ActionManager() { removeAllActions(); }
+ActionManager::~ActionManager() {
+    removeAllActions();
+}
 
 ActionManager::Element* ActionManager::find(const Node* target) const {
     for (const auto& element : _elements) {
@@ -111,8 +113,8 @@ std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target)
     if (!element) {
         return 0;
     }
-    return static_cast<std::size_t>(
-        std::count_if(element->actions.begin(), element->actions.end(), [](const auto& a) { return bool(a); }));
+    return static_cast<std::size_t>(std::count_if(element->actions.begin(), element->actions.end(),
+                                                  [](const auto& a) { return bool(a); }));
 }
 
 void ActionManager::pauseTarget(Node* target) {

@@ -94,7 +94,8 @@ void Director::applyPendingScene() {
     RefPtr<Scene> previous = _runningScene;
     _runningScene = next;
     if (previous) {
-        const bool stillStacked = std::find(_sceneStack.begin(), _sceneStack.end(), previous) != _sceneStack.end();
+        const bool stillStacked =
+            std::find(_sceneStack.begin(), _sceneStack.end(), previous) != _sceneStack.end();
         exitScene(previous.get(), !stillStacked);
     }
     enterScene(next.get());
@@ -137,11 +138,17 @@ void Director::setOpenGLView(GLView* view) {
     _view = view;
 }
 
-Size Director::getWinSize() const { return _view ? _view->getDesignResolutionSize() : _designSizeWithoutView; }
+Size Director::getWinSize() const {
+    return _view ? _view->getDesignResolutionSize() : _designSizeWithoutView;
+}
 
-Size Director::getVisibleSize() const { return _view ? _view->getVisibleSize() : _designSizeWithoutView; }
+Size Director::getVisibleSize() const {
+    return _view ? _view->getVisibleSize() : _designSizeWithoutView;
+}
 
-Vec2 Director::getVisibleOrigin() const { return _view ? _view->getVisibleOrigin() : Vec2::ZERO; }
+Vec2 Director::getVisibleOrigin() const {
+    return _view ? _view->getVisibleOrigin() : Vec2::ZERO;
+}
 
 void Director::reset() {
     _nextScene.reset();

@@ -130,8 +130,8 @@ public:
     void unscheduleUpdate();
     virtual void update(float dt);
     // Every `interval` seconds (0 = every frame), 1 + repeat times (kRepeatForever), after delay.
-    void schedule(const std::function<void(float)>& callback, float interval, unsigned int repeat, float delay,
-                  const std::string& key);
+    void schedule(const std::function<void(float)>& callback, float interval, unsigned int repeat,
+                  float delay, const std::string& key);
     void schedule(const std::function<void(float)>& callback, float interval, const std::string& key);
     // Every frame.
     void schedule(const std::function<void(float)>& callback, const std::string& key);

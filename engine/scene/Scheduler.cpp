@@ -71,7 +71,8 @@ void Scheduler::scheduleUpdate(const void* target, int priority, bool paused, Ca
         existing->callback = std::move(callback);
         return;
     }
-    auto entry = std::make_unique<UpdateEntry>(UpdateEntry{target, priority, _nextSequence++, std::move(callback)});
+    auto entry =
+        std::make_unique<UpdateEntry>(UpdateEntry{target, priority, _nextSequence++, std::move(callback)});
     (_updating ? _pendingUpdates : _updates).push_back(std::move(entry));
     if (!_updating) {
         mergePending();
@@ -87,8 +88,8 @@ void Scheduler::unscheduleUpdate(const void* target) {
     }
 }
 
-void Scheduler::schedule(Callback callback, const void* target, float interval, unsigned int repeat, float delay,
-                         bool paused, const std::string& key) {
+void Scheduler::schedule(Callback callback, const void* target, float interval, unsigned int repeat,
+                         float delay, bool paused, const std::string& key) {
     if (paused) {
         _pausedTargets.insert(target);
     }
@@ -96,8 +97,8 @@ void Scheduler::schedule(Callback callback, const void* target, float interval, 
         existing->interval = interval;
         return;
     }
-    auto timer = std::make_unique<Timer>(
-        Timer{target, key, std::move(callback), std::max(0.0f, interval), repeat, delay, 0.0, 0, delay <= 0.0f});
+    auto timer = std::make_unique<Timer>(Timer{target, key, std::move(callback), std::max(0.0f, interval),
+                                               repeat, delay, 0.0, 0, delay <= 0.0f});
     (_updating ? _pendingTimers : _timers).push_back(std::move(timer));
 }
 
@@ -154,11 +155,17 @@ void Scheduler::forgetTarget(const void* target) {
     _pausedTargets.erase(target);
 }
 
-void Scheduler::pauseTarget(const void* target) { _pausedTargets.insert(target); }
+void Scheduler::pauseTarget(const void* target) {
+    _pausedTargets.insert(target);
+}
 
-void Scheduler::resumeTarget(const void* target) { _pausedTargets.erase(target); }
+void Scheduler::resumeTarget(const void* target) {
+    _pausedTargets.erase(target);
+}
 
-bool Scheduler::isTargetPaused(const void* target) const { return _pausedTargets.count(target) > 0; }
+bool Scheduler::isTargetPaused(const void* target) const {
+    return _pausedTargets.count(target) > 0;
+}
 
 void Scheduler::update(float dt) {
     _updating = true;

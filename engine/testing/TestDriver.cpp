@@ -8,7 +8,9 @@
 namespace eng {
 
 namespace {
-EventDispatcher* dispatcher() { return Director::getInstance()->getEventDispatcher(); }
+EventDispatcher* dispatcher() {
+    return Director::getInstance()->getEventDispatcher();
+}
 } // namespace
 
 TestDriver::TestDriver(float frameTime) : _frameTime(frameTime) {}
@@ -30,11 +32,17 @@ bool TestDriver::runUntil(const std::function<bool()>& condition, int maxFrames)
     return condition();
 }
 
-void TestDriver::touchDown(const Vec2& point) { dispatcher()->queueTouch(TouchPhase::Began, point); }
+void TestDriver::touchDown(const Vec2& point) {
+    dispatcher()->queueTouch(TouchPhase::Began, point);
+}
 
-void TestDriver::touchMove(const Vec2& point) { dispatcher()->queueTouch(TouchPhase::Moved, point); }
+void TestDriver::touchMove(const Vec2& point) {
+    dispatcher()->queueTouch(TouchPhase::Moved, point);
+}
 
-void TestDriver::touchUp(const Vec2& point) { dispatcher()->queueTouch(TouchPhase::Ended, point); }
+void TestDriver::touchUp(const Vec2& point) {
+    dispatcher()->queueTouch(TouchPhase::Ended, point);
+}
 
 void TestDriver::tap(const Vec2& point) {
     touchDown(point);

@@ -90,7 +90,9 @@ struct EaseCase {
     float mid; // eased value at t = 0.5
 };
 
-void PrintTo(const EaseCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const EaseCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class EaseCurves : public ActionsTest, public ::testing::WithParamInterface<EaseCase> {};
 
@@ -121,12 +123,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ActionsTest, RepeatRunsItsCountAndRepeatForeverKeepsGoing) {
     Node* node = addNode();
     int rounds = 0;
-    node->runAction(Repeat::create(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { ++rounds; })), 3));
+    node->runAction(
+        Repeat::create(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { ++rounds; })), 3));
     EXPECT_EQ(framesUntilIdle(node), 18);
     EXPECT_EQ(rounds, 3);
 
     int beats = 0;
-    node->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0.05f), CallFunc::create([&] { ++beats; }))));
+    node->runAction(RepeatForever::create(
+        Sequence::create(DelayTime::create(0.05f), CallFunc::create([&] { ++beats; }))));
     driver.step(60);
     EXPECT_EQ(beats, 20);
     EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
@@ -143,7 +147,8 @@ TEST_F(ActionsTest, RepeatForeverOfAnInstantActsOncePerFrame) {
 TEST_F(ActionsTest, RemoveSelfInsideASequenceEndsItCleanly) {
     Node* node = addNode();
     bool after = false;
-    node->runAction(Sequence::create(DelayTime::create(0.1f), RemoveSelf::create(), CallFunc::create([&] { after = true; })));
+    node->runAction(Sequence::create(DelayTime::create(0.1f), RemoveSelf::create(),
+                                     CallFunc::create([&] { after = true; })));
     RefPtr<Node> watch(node);
     driver.step(10);
     EXPECT_EQ(watch->getParent(), nullptr);
@@ -154,11 +159,13 @@ TEST_F(ActionsTest, RemoveSelfInsideASequenceEndsItCleanly) {
 TEST_F(ActionsTest, CallbackRemovingItsNodeOrReplacingTheSceneMidActionIsSafe) {
     Node* node = addNode();
     node->runAction(MoveBy::create(1.0f, {100, 0}));
-    node->runAction(Sequence::create(DelayTime::create(0.1f), CallFunc::create([node] { node->removeFromParent(); })));
+    node->runAction(
+        Sequence::create(DelayTime::create(0.1f), CallFunc::create([node] { node->removeFromParent(); })));
     Node* other = addNode();
     other->runAction(Sequence::create(DelayTime::create(0.05f), CallFunc::create([] {
-        Director::getInstance()->replaceScene(Scene::create());
-    }), MoveBy::create(1.0f, {1, 1})));
+                                          Director::getInstance()->replaceScene(Scene::create());
+                                      }),
+                                      MoveBy::create(1.0f, {1, 1})));
     driver.step(20);
     EXPECT_NE(Director::getInstance()->getRunningScene(), scene);
 }

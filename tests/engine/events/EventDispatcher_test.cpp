@@ -20,7 +20,8 @@ protected:
     EventDispatcher* dispatcher() { return Director::getInstance()->getEventDispatcher(); }
 
     // A listener on a new node at z-order z that claims every touch and logs what it hears.
-    EventListenerTouchOneByOne* addTouchNode(const std::string& name, int z, bool swallow, bool claim = true) {
+    EventListenerTouchOneByOne* addTouchNode(const std::string& name, int z, bool swallow,
+                                             bool claim = true) {
         Node* node = Node::create();
         scene->addChild(node, z);
         auto* listener = EventListenerTouchOneByOne::create();
@@ -146,7 +147,8 @@ TEST_F(EventDispatcherTest, AccelerometerReadingsOnlyFlowWhileEnabled) {
     scene->addChild(node);
     std::vector<double> readings;
     dispatcher()->addEventListenerWithSceneGraphPriority(
-        EventListenerAcceleration::create([&](const Acceleration& a, Event*) { readings.push_back(a.x); }), node);
+        EventListenerAcceleration::create([&](const Acceleration& a, Event*) { readings.push_back(a.x); }),
+        node);
     Device::setAccelerometerEnabled(false);
     driver.accelerate(0.5, 0, 0);
     driver.step();

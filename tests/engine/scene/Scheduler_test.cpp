@@ -32,7 +32,9 @@ struct TimerCase {
     std::vector<int> firingFrames;
 };
 
-void PrintTo(const TimerCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const TimerCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SchedulerTimer : public ::testing::TestWithParam<TimerCase> {};
 
@@ -41,7 +43,8 @@ TEST_P(SchedulerTimer, FiresOnTheExpectedFrames) {
     Scheduler scheduler;
     std::vector<int> fired;
     int frame = 0;
-    scheduler.schedule([&](float) { fired.push_back(frame); }, &targetA, c.interval, c.repeat, c.delay, false, "t");
+    scheduler.schedule([&](float) { fired.push_back(frame); }, &targetA, c.interval, c.repeat, c.delay, false,
+                       "t");
     for (frame = 1; frame <= c.frames; ++frame) {
         scheduler.update(kFrame);
     }
@@ -52,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SchedulerTimer,
     ::testing::Values(TimerCase{"EveryFrame", 0.0f, Scheduler::kRepeatForever, 0.0f, 4, {1, 2, 3, 4}},
                       // 0.02 s at 60 fps: the remainder carries over, so the rate stays near 50 Hz.
-                      TimerCase{"CarriesRemainder", 0.02f, Scheduler::kRepeatForever, 0.0f, 6, {2, 3, 4, 5, 6}},
+                      TimerCase{
+                          "CarriesRemainder", 0.02f, Scheduler::kRepeatForever, 0.0f, 6, {2, 3, 4, 5, 6}},
                       TimerCase{"OnceAfterInterval", 0.02f, 0, 0.0f, 6, {2}},
                       TimerCase{"OnceAfterDelay", 0.0f, 0, 0.1f, 10, {6}},
                       TimerCase{"DelayThenInterval", 0.05f, 2, 0.05f, 12, {3, 6, 9}}),
@@ -65,7 +69,8 @@ TEST(Scheduler, RepeatCountFiresSeveralTimesInOneLongFrame) {
     scheduler.update(1.0f);
     EXPECT_EQ(fired, 5);
     int endless = 0;
-    scheduler.schedule([&](float) { ++endless; }, &targetB, 0.1f, Scheduler::kRepeatForever, 0.0f, false, "e");
+    scheduler.schedule([&](float) { ++endless; }, &targetB, 0.1f, Scheduler::kRepeatForever, 0.0f, false,
+                       "e");
     scheduler.update(1.0f);
     EXPECT_EQ(endless, 1);
 }
@@ -77,7 +82,8 @@ TEST(Scheduler, CallbacksMayUnscheduleThemselvesAndScheduleOthers) {
         [&](float) {
             ++selfStopping;
             scheduler.unschedule("self", &targetA);
-            scheduler.schedule([&](float) { ++added; }, &targetB, 0.0f, Scheduler::kRepeatForever, 0.0f, false, "new");
+            scheduler.schedule([&](float) { ++added; }, &targetB, 0.0f, Scheduler::kRepeatForever, 0.0f,
+                               false, "new");
         },
         &targetA, 0.0f, Scheduler::kRepeatForever, 0.0f, false, "self");
     scheduler.update(kFrame);
@@ -93,7 +99,8 @@ TEST(Scheduler, SchedulingAKeyAgainKeepsOneTimer) {
     Scheduler scheduler;
     int fired = 0;
     for (int i = 0; i < 3; ++i) {
-        scheduler.schedule([&](float) { ++fired; }, &targetA, 0.0f, Scheduler::kRepeatForever, 0.0f, false, "t");
+        scheduler.schedule([&](float) { ++fired; }, &targetA, 0.0f, Scheduler::kRepeatForever, 0.0f, false,
+                           "t");
     }
     scheduler.update(kFrame);
     EXPECT_EQ(fired, 1);
