@@ -1,0 +1,141 @@
+#include "SceneManager.hpp"
+
+#include "MainScene.hpp"
+#include "WindowType.hpp"
+#include "WindowsManager.hpp"
+#include "data/WindowsPathTbl.hpp"
+#include "engine/base/Log.hpp"
+#include "engine/scene/Director.hpp"
+#include "minigames/MiniGTools.hpp"
+#include "platform/SoundManage.hpp"
+
+namespace {
+
+using Show = void (SceneManager::*)();
+
+constexpr Show kShows[SceneManager::kSceneCount] = {
+    &SceneManager::showMainScene,
+    &SceneManager::showSecondLoadingScene,
+    &SceneManager::showGateScene,
+    &SceneManager::showSelectMilkshakeMaterialScene,
+    &SceneManager::showStirMilkshakeScene,
+    &SceneManager::showMakeMilkshakeScene,
+    &SceneManager::showSelectGlassScene,
+    &SceneManager::showPourMilkshakeScene,
+    &SceneManager::showSelectJamFlavorScene,
+    &SceneManager::showSelectJamMaterialScene,
+    &SceneManager::showCutFruitScene,
+    &SceneManager::showStirJamMaterialScene,
+    &SceneManager::showDecorativeScene,
+    &SceneManager::showSelectSuckerScene,
+    &SceneManager::showPhototScene,
+    &SceneManager::showEatScene,
+};
+
+WindowsManager* windows() {
+    return WindowsManager::getInstance();
+}
+
+void showStepWithMenu(EWINDOW_TYPE step) {
+    windows()->showWindow(step);
+    windows()->showWindow(EWINDOW_TYPE_MENU);
+}
+
+} // namespace
+
+SceneManager::SceneManager() {
+    MiniGTools::getInstance()->SetSoundQuery([] { return SoundManage::getInstance()->isSoundOn(); });
+}
+
+void SceneManager::showScene(int n) {
+    eng::log("SceneManager::showScene nType == %d", n);
+    if (static_cast<unsigned int>(n) >= static_cast<unsigned int>(kSceneCount)) {
+        return;
+    }
+    beforeChangeScene();
+    windows()->clearAllWindow();
+    _nextScene = n + 1;
+    _preScene = n - 1;
+    if (n == 0) {
+        _preScene = kNoScene;
+    }
+    (this->*kShows[n])();
+    _curScene = n;
+}
+
+void SceneManager::showNextScene() {
+    showScene(_nextScene);
+    _comeFromScene = _preScene;
+}
+
+void SceneManager::showPreScene() {
+    showScene(_preScene);
+    _comeFromScene = _nextScene;
+}
+
+void SceneManager::beforeChangeScene() {}
+
+void SceneManager::showMainScene() {
+    WindowsPathTbl::getInstance()->loadImgByWindowIndex(EWINDOW_INDEX_MAIN);
+    eng::Director::getInstance()->replaceScene(MainScene::createScene());
+}
+
+void SceneManager::showSecondLoadingScene() {
+    windows()->showWindow(EWINDOW_TYPE_SECOND_LOADING);
+}
+
+void SceneManager::showGateScene() {
+    showStepWithMenu(EWINDOW_TYPE_GATE);
+}
+
+void SceneManager::showSelectMilkshakeMaterialScene() {
+    showStepWithMenu(EWINDOW_TYPE_SELECT_MILKSHAKE_MATERIAL);
+}
+
+void SceneManager::showStirMilkshakeScene() {
+    showStepWithMenu(EWINDOW_TYPE_STIR_MILKSHAKE_MATERIAL);
+}
+
+void SceneManager::showMakeMilkshakeScene() {
+    windows()->showWindow(EWINDOW_TYPE_MAKE_MILKSHAKE);
+}
+
+void SceneManager::showSelectGlassScene() {
+    windows()->showWindow(EWINDOW_TYPE_SELECT_GLASS);
+}
+
+void SceneManager::showPourMilkshakeScene() {
+    windows()->showWindow(EWINDOW_TYPE_POUR_MILKSHAKE);
+}
+
+void SceneManager::showSelectJamFlavorScene() {
+    windows()->showWindow(EWINDOW_TYPE_SELECT_JAM_FLAVOR);
+}
+
+void SceneManager::showSelectJamMaterialScene() {
+    showStepWithMenu(EWINDOW_TYPE_SELECT_JAM_MATERIAL);
+}
+
+void SceneManager::showCutFruitScene() {
+    showStepWithMenu(EWINDOW_TYPE_CUT_FRUIT);
+}
+
+void SceneManager::showStirJamMaterialScene() {
+    showStepWithMenu(EWINDOW_TYPE_STIR_JAM_MATERIAL);
+}
+
+void SceneManager::showDecorativeScene() {
+    windows()->showWindow(EWINDOW_TYPE_DECORATIVE);
+}
+
+void SceneManager::showSelectSuckerScene() {
+    windows()->showWindow(EWINDOW_TYPE_SELECT_SUCKER);
+}
+
+void SceneManager::showPhototScene() {
+    windows()->showWindow(EWINDOW_TYPE_PHOTO);
+}
+
+void SceneManager::showEatScene() {
+    windows()->showWindow(EWINDOW_TYPE_EAT);
+}

@@ -1,0 +1,52 @@
+#include "data/Player.hpp"
+
+#include "vex/VexString.hpp"
+
+#include <cmath>
+
+namespace {
+constexpr int kFirstCupTag = 401;
+constexpr int kLastCupTag = 409;
+constexpr int kCupTagBase = 400;
+constexpr const char* kCupPicturePrefix = "UI/Glass/ani_item_beizi_";
+} // namespace
+
+Player::~Player() {
+    clearAllDecInfo();
+}
+
+void Player::refreshGlassImgPathByTag(int tag) {
+    if (tag < kFirstCupTag || tag > kLastCupTag) {
+        return;
+    }
+    const std::string stem = kCupPicturePrefix + vex::VexString::int2String(tag - kCupTagBase);
+    GlassTopImgPath = stem + "_1.png";
+    GlassMidImgPath = stem + "_2.png";
+    GlassShadowImgPath = stem + "_sd.png";
+}
+
+void Player::clearAllDecInfo() {
+    _vecDecInfo.clear();
+}
+
+void Player::resetPlayerInfo() {
+    SelectStirJamFlaverTag = 0;
+    SelectMakeJamFlaverTag = 0;
+    SelectPerMakeJamFlaverTag = 0;
+}
+
+bool Player::useAcc(const eng::Acceleration& reading) {
+    if (_referenceTime != kNoReference) {
+        return false;
+    }
+    _reference = reading;
+    _referenceTime = reading.timestamp;
+    return true;
+}
+
+bool Player::isShake(const eng::Acceleration& reading) const {
+    if (_referenceTime == kNoReference) {
+        return false;
+    }
+    return std::fabs(_reference.x - reading.x) > static_cast<double>(kShakeThreshold);
+}

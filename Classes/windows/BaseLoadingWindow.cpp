@@ -1,0 +1,67 @@
+#include "windows/BaseLoadingWindow.hpp"
+
+#include "ScreenGlobals.hpp"
+#include "engine/skeleton/SkeletonAnimation.hpp"
+#include "engine/ui/LoadingBar.hpp"
+#include "platform/SoundManage.hpp"
+
+namespace {
+constexpr float kFullPercent = 100.0f;
+constexpr const char* kMascotJson = "Ani/loading.json";
+constexpr const char* kMascotAtlas = "Ani/loading.atlas";
+constexpr float kMascotX = 320.0f;
+constexpr float kMascotY = 580.0f;
+constexpr int kMascotZOrder = 5;
+} // namespace
+
+bool BaseLoadingWindow::init() {
+    if (!eng::Layer::init()) {
+        return false;
+    }
+    initUI();
+    initSkAni();
+    schedule([this](float dt) { growUpLoadingBar(dt); }, kGrowTimerKey);
+    return true;
+}
+
+void BaseLoadingWindow::initUI() {
+    loadLayout(EWINDOW_INDEX_LOADING);
+    _progressBar = dynamic_cast<eng::ui::LoadingBar*>(findWidget("ProgressBar"));
+    if (_progressBar) {
+        _progressBar->setPercent(0.0f);
+    }
+}
+
+void BaseLoadingWindow::initSkAni() {
+    eng::SkeletonAnimation* mascot =
+        eng::SkeletonAnimation::createWithJsonFile(kMascotJson, kMascotAtlas, 1.0f);
+    if (!mascot || !_layout) {
+        return;
+    }
+    mascot->setAnimation(0, "animation", true);
+    mascot->setPosition(kMascotX, kMascotY * screenScaleH);
+    mascot->setScale(screenScaleW, screenScaleH);
+    mascot->setEventListener([this](eng::TrackEntry& entry, const eng::SkeletonEvent& event) {
+        skAniEventListener(entry.getTrackIndex(), event.getName(), event.getIntValue());
+    });
+    _layout->addChild(mascot, kMascotZOrder);
+}
+
+void BaseLoadingWindow::growUpLoadingBar(float) {
+    // The window keeps the percent itself, so a layout without a bar still moves on.
+    _percent =
+        std::min(kFullPercent, (_progressBar ? _progressBar->getPercent() : _percent) + kPercentPerFrame);
+    if (_progressBar) {
+        _progressBar->setPercent(_percent);
+    }
+    if (_percent == kFullPercent) {
+        unschedule(kGrowTimerKey);
+        onBarFull();
+    }
+}
+
+void BaseLoadingWindow::skAniEventListener(int, const std::string& eventName, int intValue) {
+    if (eventName == "sound") {
+        SoundManage::getInstance()->playSound(intValue);
+    }
+}

@@ -1,0 +1,379 @@
+#include "windows/WindowBase.hpp"
+
+#include "SceneManager.hpp"
+#include "ScreenGlobals.hpp"
+#include "WindowType.hpp"
+#include "WindowsManager.hpp"
+#include "data/MessageTbl.hpp"
+#include "engine/actions/CallFunc.hpp"
+#include "engine/actions/DelayTime.hpp"
+#include "engine/actions/Ease.hpp"
+#include "engine/actions/Repeat.hpp"
+#include "engine/actions/Scale.hpp"
+#include "engine/actions/Sequence.hpp"
+#include "engine/base/Log.hpp"
+#include "engine/events/EventDispatcher.hpp"
+#include "engine/events/EventListenerKeyboard.hpp"
+#include "engine/particles/ParticleSystemQuad.hpp"
+#include "engine/scene/Director.hpp"
+#include "engine/skeleton/SkeletonAnimation.hpp"
+#include "engine/ui/Helper.hpp"
+#include "engine/ui/Layout.hpp"
+#include "engine/ui/LayoutReader.hpp"
+#include "platform/SoundManage.hpp"
+#include "vex/Random.hpp"
+
+namespace {
+
+constexpr RES_SOUND_ID kSoundButton = 4;
+constexpr RES_SOUND_ID kSoundFirework = 8;
+constexpr RES_SOUND_ID kSoundGreat = 11;
+constexpr RES_SOUND_ID kSoundWellDone = 37;
+constexpr int kJamStirringScene = 11;
+constexpr int kJamFlavourScene = 8;
+constexpr int kSaveSuccessMessage = 2;
+constexpr int kInformationBox = 0;
+
+constexpr const char* kWellDoneJson = "Ani/welldone.json";
+constexpr const char* kWellDoneAtlas = "Ani/welldone.atlas";
+constexpr const char* kWellDoneAnimation = "animation";
+constexpr const char* kNotFrozenAnimation = "animation2";
+constexpr const char* kGreatAnimation = "animation3";
+constexpr const char* kFrozenAnimation = "animation4";
+constexpr float kWellDoneX = 320.0f;
+constexpr float kWellDoneY = 720.0f;
+constexpr float kWellDoneScale = 0.9f;
+
+constexpr const char* kFireworksFile = "Particles/effect_yanhua.plist";
+constexpr int kFireworkBursts = 4;
+constexpr float kBetweenBursts = 1.0f;
+constexpr float kAfterBursts = 3.0f;
+constexpr int kFireworkMargin = 100;
+
+SoundManage* sound() {
+    return SoundManage::getInstance();
+}
+
+} // namespace
+
+WindowBase::WindowBase() {
+    _keyboardListener = eng::EventListenerKeyboard::create();
+    _keyboardListener->onKeyPressed = [this](eng::KeyCode key, eng::Event* event) {
+        onKeyPressed(key, event);
+    };
+    _keyboardListener->onKeyReleased = [this](eng::KeyCode key, eng::Event* event) {
+        onKeyReleased(key, event);
+    };
+    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        _keyboardListener, this);
+}
+
+WindowBase::~WindowBase() {
+    eng::Director::getInstance()->getEventDispatcher()->removeEventListener(_keyboardListener);
+    WindowsManager::getInstance()->saveLog();
+}
+
+void WindowBase::onKeyPressed(eng::KeyCode, eng::Event*) {}
+
+void WindowBase::onKeyReleased(eng::KeyCode, eng::Event*) {}
+
+eng::ui::Widget* WindowBase::loadLayout(EWINDOW_INDEX index) {
+    const std::string path = WindowsPathTbl::getInstance()->getWindowPath(index);
+    eng::ui::Widget* layout = eng::ui::LayoutReader::widgetFromJsonFile(path);
+    if (!layout) {
+        eng::log("WindowBase: the layout of window row %d (\"%s\") cannot be read", static_cast<int>(index),
+                 path.c_str());
+        return nullptr;
+    }
+    setMLayout(layout);
+    addChild(layout);
+    return layout;
+}
+
+eng::ui::Widget* WindowBase::findWidget(const std::string& name) const {
+    return _layout ? eng::ui::Helper::seekWidgetByName(_layout, name) : nullptr;
+}
+
+void WindowBase::fitBackground() const {
+    if (eng::ui::Widget* background = findWidget("bg")) {
+        background->setScale(screenScaleW, screenScaleH);
+        background->setPosition(background->getPositionX() * screenScaleW,
+                                background->getPositionY() * screenScaleH);
+    }
+}
+
+void WindowBase::setNodeVisible(eng::Node* node, bool visible) {
+    if (node) {
+        node->setVisible(visible);
+    }
+}
+
+void WindowBase::goOnFromFinishedStep() {
+    SceneManager* flow = SceneManager::getInstance();
+    if (flow->getCurScene() == kJamStirringScene) {
+        flow->showScene(kJamFlavourScene);
+    } else {
+        flow->showNextScene();
+    }
+}
+
+void WindowBase::showBtnOK() {
+    if (_btnOK) {
+        _btnOK->setVisible(true);
+        hideSwallowTouchLayout();
+    }
+}
+
+void WindowBase::hideBtnOK() {
+    setNodeVisible(_btnOK, false);
+}
+
+void WindowBase::btnOKCallBack(eng::Ref* sender, TouchEventType event) {
+    auto* button = dynamic_cast<eng::Node*>(sender);
+    if (event == TouchEventType::BEGAN) {
+        sound()->playSound(kSoundButton);
+        ButtonAction(button);
+    } else if (event == TouchEventType::ENDED) {
+        if (button) {
+            button->setScale(1.0f);
+        }
+        goOnFromFinishedStep();
+        hideBtnOK();
+    }
+}
+
+void WindowBase::showBtnReturnAndNext() {
+    if (_btnReturn) {
+        _btnReturn->setVisible(true);
+        _btnActive = true;
+        hideSwallowTouchLayout();
+    }
+    setNodeVisible(_btnRefresh, true);
+    if (WindowsManager::getInstance()->findWindow(EWINDOW_TYPE_MENU)) {
+        WindowsManager::getInstance()->showWindow(EWINDOW_TYPE_MENU);
+    }
+}
+
+void WindowBase::hideBtnReturnAndNext() {
+    _btnActive = false;
+    showSwallowTouchLayout();
+    setNodeVisible(_btnReturn, false);
+    setNodeVisible(_btnNext, false);
+    setNodeVisible(_btnRefresh, false);
+    if (WindowsManager::getInstance()->findWindow(EWINDOW_TYPE_MENU)) {
+        WindowsManager::getInstance()->hideWindow(EWINDOW_TYPE_MENU);
+    }
+}
+
+void WindowBase::initSwallowTouchLayout() {
+    _swallowTouchLayout = eng::ui::Layout::create();
+    _swallowTouchLayout->setContentSize(eng::Director::getInstance()->getWinSize());
+    _swallowTouchLayout->setBackGroundColorOpacity(0);
+    _swallowTouchLayout->setTouchEnabled(true);
+    _swallowTouchLayout->setVisible(false);
+    addChild(_swallowTouchLayout, kSwallowLayerZOrder);
+}
+
+void WindowBase::showSwallowTouchLayout() {
+    setNodeVisible(_swallowTouchLayout, true);
+}
+
+void WindowBase::hideSwallowTouchLayout() {
+    setNodeVisible(_swallowTouchLayout, false);
+}
+
+void WindowBase::initSkAni() {
+    initSwallowTouchLayout();
+    _skWellDone = eng::SkeletonAnimation::createWithJsonFile(kWellDoneJson, kWellDoneAtlas, 1.0f);
+    if (!_skWellDone || !_layout) {
+        eng::log("WindowBase: no well-done animation");
+        _skWellDone = nullptr;
+        return;
+    }
+    _skWellDone->setPosition(kWellDoneX, kWellDoneY * screenScaleH);
+    _skWellDone->setScale(kWellDoneScale);
+    _skWellDone->setVisible(false);
+    _layout->addChild(_skWellDone, kWellDoneZOrder);
+    _skWellDone->setStartListener([this](eng::TrackEntry&) { onWellDoneStart(); });
+    _skWellDone->setEndListener([this](eng::TrackEntry& entry) { onWellDoneEnd(entry.getAnimationName()); });
+    _skWellDone->setEventListener([this](eng::TrackEntry&, const eng::SkeletonEvent& event) {
+        onWellDoneEvent(event.getName(), event.getIntValue(), event.getStringValue());
+    });
+}
+
+void WindowBase::onWellDoneStart() {
+    hideBtnReturnAndNext();
+    _btnActive = false;
+    sound()->pauseBackgroundMusic();
+}
+
+void WindowBase::onWellDoneEnd(const std::string& animationName) {
+    sound()->resumeBackgroundMusic();
+    if (!_stepSucceeded) {
+        showBtnReturnAndNext();
+    } else if (animationName == kWellDoneAnimation) {
+        showBtnOK();
+    } else {
+        goOnFromFinishedStep();
+    }
+}
+
+void WindowBase::onWellDoneEvent(const std::string& eventName, int intValue, const std::string& stringValue) {
+    if (eventName == "effect_lizi_zhuanquan" || eventName == "effect_star1" || eventName == "effect_star2") {
+        addRandPart(stringValue);
+    } else if (eventName == "sound") {
+        sound()->playSound(intValue);
+    }
+}
+
+void WindowBase::playResultAnimation(const char* animationName) {
+    if (!_skWellDone) {
+        return;
+    }
+    _skWellDone->setVisible(true);
+    _skWellDone->setToSetupPose();
+    _skWellDone->setAnimation(0, animationName, false);
+}
+
+void WindowBase::playWellDonwAni() {
+    playResultAnimation(kWellDoneAnimation);
+    sound()->playSound(kSoundWellDone);
+    playFireworksPartActionAndGoToNextScene();
+}
+
+void WindowBase::playGreatAni() {
+    playResultAnimation(kGreatAnimation);
+    sound()->playSound(kSoundGreat);
+}
+
+void WindowBase::playFrozenAni() {
+    playResultAnimation(kFrozenAnimation);
+}
+
+void WindowBase::playNotFrozenAni() {
+    playResultAnimation(kNotFrozenAnimation);
+}
+
+void WindowBase::hideSkAni() {
+    if (_layout) {
+        _layout->stopAllActions();
+    }
+    if (_skWellDone) {
+        _skWellDone->setToSetupPose();
+        _skWellDone->setVisible(false);
+    }
+}
+
+void WindowBase::playFireworksPartActionAndGoToNextScene() {
+    if (!_layout) {
+        return;
+    }
+    auto* burst = eng::CallFunc::create([this] {
+        eng::ParticleSystemQuad* fireworks = eng::ParticleSystemQuad::create(kFireworksFile);
+        if (fireworks && _layout) {
+            const eng::Size window = eng::Director::getInstance()->getWinSize();
+            const long width = static_cast<long>(window.width) - 2 * kFireworkMargin;
+            const long height = static_cast<long>(window.height) - 2 * kFireworkMargin;
+            const long x = vex::Random::below(width) + kFireworkMargin;
+            const long y = vex::Random::below(height) + kFireworkMargin;
+            fireworks->setPosition(static_cast<float>(x), static_cast<float>(y));
+            _layout->addChild(fireworks, kFireworksZOrder);
+        }
+        sound()->playSound(kSoundFirework);
+    });
+    _layout->runAction(eng::Sequence::create(
+        eng::Repeat::create(eng::Sequence::create(burst, eng::DelayTime::create(kBetweenBursts)),
+                            kFireworkBursts),
+        eng::DelayTime::create(kAfterBursts)));
+}
+
+void WindowBase::addRandPart(const std::string& name) {
+    eng::ParticleSystemQuad* sparkles = eng::ParticleSystemQuad::create("Particles/" + name);
+    if (!sparkles || !_layout) {
+        return;
+    }
+    if (_skWellDone) {
+        sparkles->setPosition(_skWellDone->getPosition());
+    }
+    _layout->addChild(sparkles, kSparklesZOrder);
+}
+
+void WindowBase::ButtonAction(eng::Node* node) {
+    if (!node) {
+        return;
+    }
+    node->stopAllActions();
+    node->runAction(eng::Sequence::create(eng::ScaleTo::create(0.1f, 1.2f, 0.8f),
+                                          eng::ScaleTo::create(0.1f, 0.8f, 1.2f),
+                                          eng::ScaleTo::create(0.1f, 1.0f, 1.0f)));
+}
+
+void WindowBase::PulseNode(eng::Node* node, float scaleUp, float scaleBack, float duration,
+                           bool repeatForever, bool stopFirst) {
+    if (!node) {
+        return;
+    }
+    if (stopFirst) {
+        node->stopAllActions();
+    }
+    auto* pulse =
+        eng::Sequence::create(eng::EaseExponentialIn::create(eng::ScaleTo::create(duration, scaleUp)),
+                              eng::EaseExponentialOut::create(eng::ScaleTo::create(duration, scaleBack)));
+    if (repeatForever) {
+        node->runAction(eng::RepeatForever::create(pulse));
+    } else {
+        node->runAction(pulse);
+    }
+}
+
+eng::FiniteTimeAction* WindowBase::genBounceShowAction() {
+    return eng::Sequence::create(eng::ScaleTo::create(0.0f, 0.0f),
+                                 eng::EaseInOut::create(eng::ScaleTo::create(0.08f, 0.3f, 1.1f), 1.2f),
+                                 eng::EaseIn::create(eng::ScaleTo::create(0.08f, 0.8f, 1.1f), 1.3f),
+                                 eng::EaseInOut::create(eng::ScaleTo::create(0.14f, 1.1f, 0.6f), 1.3f),
+                                 eng::EaseElasticOut::create(eng::ScaleTo::create(0.4f, 1.0f)));
+}
+
+eng::FiniteTimeAction* WindowBase::genBounceDisappearAction() {
+    return eng::Sequence::create(eng::ScaleTo::create(0.0f, 1.0f), eng::ScaleTo::create(0.1f, 1.1f, 0.65f),
+                                 eng::ScaleTo::create(0.1f, 0.75f, 1.1f),
+                                 eng::ScaleTo::create(0.1f, 0.3f, 1.1f), eng::ScaleTo::create(0.08f, 0.0f));
+}
+
+namespace {
+void runElastic(eng::Node* node, float startScale, eng::FiniteTimeAction* bounce,
+                const std::function<void()>& callback, float delay) {
+    node->stopAllActions();
+    node->setVisible(true);
+    node->setScale(startScale);
+    node->runAction(eng::Sequence::create(delay > 0.0f ? eng::DelayTime::create(delay) : nullptr, bounce,
+                                          callback ? eng::CallFunc::create(callback) : nullptr));
+}
+} // namespace
+
+void WindowBase::NodeElasticAppear(eng::Node* node, const std::function<void()>& callback, float delay) {
+    if (node) {
+        runElastic(node, 0.0f, genBounceShowAction(), callback, delay);
+    }
+}
+
+void WindowBase::NodeElasticDisAppear(eng::Node* node, const std::function<void()>& callback, float delay) {
+    if (node) {
+        runElastic(node, 1.0f, genBounceDisappearAction(), callback, delay);
+    }
+}
+
+void WindowBase::scaleInToNodeAction(float delay, eng::FiniteTimeAction* first, float upTime, float backTime,
+                                     float after, eng::FiniteTimeAction* last, eng::Node* node) {
+    if (!node) {
+        return;
+    }
+    node->runAction(
+        eng::Sequence::create(eng::DelayTime::create(delay), first, eng::ScaleTo::create(upTime, 1.2f),
+                              eng::ScaleTo::create(backTime, 1.0f), eng::DelayTime::create(after), last));
+}
+
+void WindowBase::popupSavePictureSuccessMsgBox() {
+    WindowsManager::getInstance()->showMsgBox(MessageTbl::getInstance()->getStringByID(kSaveSuccessMessage),
+                                              kInformationBox);
+}

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "data/WindowsPathTbl.hpp"
+#include "engine/events/Event.hpp"
+#include "engine/scene/Layer.hpp"
+#include "engine/ui/Widget.hpp"
+
+#include <functional>
+#include <string>
+
+namespace eng {
+class Action;
+class EventListenerKeyboard;
+class FiniteTimeAction;
+class RenderTexture;
+class SkeletonAnimation;
+namespace ui {
+class Layout;
+}
+} // namespace eng
+
+// The base of every window: a full-screen layer built from a UI layout file, registered under
+// its window type, hearing the back key, and owning what the cooking steps share — the Return,
+// Next, Refresh and OK buttons, a layer that swallows touches while a result animation plays,
+// the "well done" skeleton with its fireworks, and reusable button and pop-up animations.
+//
+// Lifecycle: the registry constructs a window (keyboard listening starts), the derived init
+// builds its layout, showWindow adds it to the running scene and calls update(), and a step
+// change removes it; the destructor stops listening and writes the texture report to log.txt.
+class WindowBase : public eng::Layer {
+public:
+    using TouchEventType = eng::ui::Widget::TouchEventType;
+
+    static constexpr int kSwallowLayerZOrder = 20;
+    static constexpr int kWellDoneZOrder = 15;
+    static constexpr int kFireworksZOrder = 11;
+    static constexpr int kSparklesZOrder = 16;
+
+    WindowBase();
+    ~WindowBase() override;
+
+    using eng::Layer::update;
+    virtual void reset() {}
+    // Refreshes the window's content when it is shown.
+    virtual void update() {}
+    // The window's picture for the share image, or null.
+    virtual eng::RenderTexture* getPictureRender() = 0;
+    virtual void hideMenu() {}
+    virtual void showMenu() {}
+    virtual int getWindowType() const { return _windowType; }
+    virtual void setWindowType(int type) { _windowType = type; }
+    virtual eng::ui::Widget* getMLayout() const { return _layout; }
+    virtual void setMLayout(eng::ui::Widget* layout) { _layout = layout; }
+    void onEnterTransitionDidFinish() override {}
+
+    // Keys, while the window runs.
+    virtual void onKeyPressed(eng::KeyCode key, eng::Event* event);
+    virtual void onKeyReleased(eng::KeyCode key, eng::Event* event);
+
+    // Buttons.
+    void showBtnOK();
+    void hideBtnOK();
+    void btnOKCallBack(eng::Ref* sender, TouchEventType event);
+    void showBtnReturnAndNext();
+    void hideBtnReturnAndNext();
+    void initSwallowTouchLayout();
+    void showSwallowTouchLayout();
+    void hideSwallowTouchLayout();
+
+    // Result animations.
+    void initSkAni();
+    void playWellDonwAni();
+    void playGreatAni();
+    void playFrozenAni();
+    void playNotFrozenAni();
+    void hideSkAni();
+    void playFireworksPartActionAndGoToNextScene();
+    void addRandPart(const std::string& name);
+
+    // Reusable actions; a null node does nothing.
+    static void ButtonAction(eng::Node* node);
+    static void PulseNode(eng::Node* node, float scaleUp, float scaleBack, float duration, bool repeatForever,
+                          bool stopFirst);
+    static eng::FiniteTimeAction* genBounceShowAction();
+    static eng::FiniteTimeAction* genBounceDisappearAction();
+    static void NodeElasticAppear(eng::Node* node, const std::function<void()>& callback, float delay);
+    static void NodeElasticDisAppear(eng::Node* node, const std::function<void()>& callback, float delay);
+    static void scaleInToNodeAction(float delay, eng::FiniteTimeAction* first, float upTime, float backTime,
+                                    float after, eng::FiniteTimeAction* last, eng::Node* node);
+
+    void popupSavePictureSuccessMsgBox();
+
+    bool isBtnActive() const { return _btnActive; }
+    void setStepSucceeded(bool succeeded) { _stepSucceeded = succeeded; }
+    eng::SkeletonAnimation* getWellDoneSkeleton() const { return _skWellDone; }
+    eng::ui::Layout* getSwallowTouchLayout() const { return _swallowTouchLayout; }
+
+protected:
+    // Reads the layout file of the row, makes it the window's layout and adds it; null (logged)
+    // when the file cannot be read.
+    eng::ui::Widget* loadLayout(EWINDOW_INDEX index);
+    // The layout's descendant of that name, or null.
+    eng::ui::Widget* findWidget(const std::string& name) const;
+    // Stretches the layout's "bg" over the screen as the fitting rule says.
+    void fitBackground() const;
+    // Shows or hides a node that may be missing from the layout.
+    static void setNodeVisible(eng::Node* node, bool visible);
+    // Goes on from a finished step: scene 8 after jam stirring, else the next step.
+    static void goOnFromFinishedStep();
+
+    eng::ui::Widget* _btnNext = nullptr;
+    eng::ui::Widget* _btnReturn = nullptr;
+    eng::ui::Widget* _btnRefresh = nullptr;
+    eng::ui::Widget* _btnOK = nullptr;
+    bool _stepSucceeded = true;
+    eng::SkeletonAnimation* _skWellDone = nullptr;
+    bool _btnActive = true;
+    int _windowType = -1;
+    eng::ui::Widget* _layout = nullptr;
+    bool _miniGamePending = false;
+    eng::ui::Layout* _swallowTouchLayout = nullptr;
+
+private:
+    void onWellDoneStart();
+    void onWellDoneEnd(const std::string& animationName);
+    void onWellDoneEvent(const std::string& eventName, int intValue, const std::string& stringValue);
+    void playResultAnimation(const char* animationName);
+
+    eng::EventListenerKeyboard* _keyboardListener = nullptr;
+};

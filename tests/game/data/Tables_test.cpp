@@ -1,0 +1,92 @@
+#include "data/ItemTbl.hpp"
+#include "data/JsonReader.hpp"
+#include "data/MessageTbl.hpp"
+#include "data/WindowsPathTbl.hpp"
+#include "support/ContentDir.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TablesTest : public ::testing::Test {
+protected:
+    void SetUp() override { JsonReader::getInstance()->purgeAll(); }
+    void TearDown() override {
+        JsonReader::getInstance()->purgeAll();
+        MessageTbl::getInstance()->clearTbl();
+        ItemTbl::getInstance()->clearTbl();
+        WindowsPathTbl::getInstance()->clearTbl();
+    }
+    test::ContentDir content;
+};
+
+TEST_F(TablesTest, ReaderCachesDocumentsAndRejectsBrokenFiles) {
+    content.write("Config/a.json", "[1, 2]");
+    content.write("Config/empty.json", "");
+    content.write("Config/broken.json", "[{\"ID\": 1,");
+    JsonReader* reader = JsonReader::getInstance();
+    rapidjson::Document* first = reader->open("Config/a.json");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(reader->open("Config/a.json"), first);
+    for (const char* path : {"Config/empty.json", "Config/broken.json", "Config/missing.json"}) {
+        EXPECT_EQ(reader->open(path), nullptr) << path;
+        EXPECT_FALSE(reader->purge(path)) << path; // nothing was cached
+    }
+    EXPECT_TRUE(reader->purge("Config/a.json"));
+}
+
+TEST_F(TablesTest, LaterRowsWinAndMissingKeysReadEmpty) {
+    content.write(MessageTbl::kFile, R"([
+        {"MessageID": 1, "MessageInfo": "first"},
+        {"MessageID": 2},
+        "not a row",
+        {"MessageID": 1, "MessageInfo": "second"},
+        {"MessageInfo": "no id"}
+    ])");
+    MessageTbl* messages = MessageTbl::getInstance();
+    messages->loadTbl();
+    EXPECT_EQ(messages->getStringByID(1), "second");
+    ASSERT_NE(messages->getMessageInfoByID(2), nullptr);
+    EXPECT_EQ(messages->getStringByID(2), "");
+    EXPECT_EQ(messages->getStringByID(0), "no id");
+    EXPECT_EQ(messages->getStringByID(11), "");
+    EXPECT_EQ(messages->getMessageInfoByID(11), nullptr);
+}
+
+TEST_F(TablesTest, AFileThatIsNotAnArrayLeavesTheTableEmpty) {
+    content.write(MessageTbl::kFile, R"({"MessageID": 1, "MessageInfo": "x"})");
+    MessageTbl::getInstance()->loadTbl();
+    EXPECT_EQ(MessageTbl::getInstance()->getStringByID(1), "");
+}
+
+TEST_F(TablesTest, ItemsByTagPreferTheSmallerId) {
+    content.write(ItemTbl::kFile, R"([
+        {"ID": 30, "Tag": 801, "ImgFilePath": "UI/Dec/late.png"},
+        {"ID": 12, "Tag": 801, "ImgFilePath": "UI/Dec/early.png"},
+        {"ID": 5, "Tag": 602, "ImgFilePath": "UI/Dec/back.png"}
+    ])");
+    ItemTbl* items = ItemTbl::getInstance();
+    items->loadTbl();
+    ASSERT_NE(items->getItemInfoByTag(801), nullptr);
+    EXPECT_EQ(items->getItemInfoByTag(801)->getImgFilePath(), "UI/Dec/early.png");
+    EXPECT_EQ(items->getItemInfoByTag(999), nullptr);
+    EXPECT_EQ(items->getItemInfoByID(5)->getItemTag(), 602);
+}
+
+TEST_F(TablesTest, WindowRowsWithoutAtlasStillNameTheirLayout) {
+    content.write(WindowsPathTbl::kFile, R"([
+        {"ID": 0, "File": "UI/Loading/loading.json", "ImgPath": "UI/Loading/loading.png", "PlistPath": "UI/Loading/loading.plist"},
+        {"ID": 2, "File": "", "ImgPath": "", "PlistPath": "null"}
+    ])");
+    WindowsPathTbl* paths = WindowsPathTbl::getInstance();
+    paths->loadTbl();
+    EXPECT_EQ(paths->getWindowPath(EWINDOW_INDEX_LOADING), "UI/Loading/loading.json");
+    EXPECT_FALSE(paths->getWindowInfoByID(2)->hasAtlas());
+    EXPECT_EQ(paths->getWindowPath(EWINDOW_INDEX_MESSAGE_BOX), "");
+    // Clearing a window without an atlas queues nothing.
+    paths->clearImgByWindowIndex(EWINDOW_INDEX_SECOND_LOADING);
+    paths->clearImgByWindowIndex(EWINDOW_INDEX_MESSAGE_BOX);
+    EXPECT_TRUE(paths->getPendingRemovals().empty());
+}
+
+} // namespace
