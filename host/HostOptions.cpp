@@ -81,17 +81,23 @@ std::optional<HostOptions> parseHostOptions(int argc, const char* const* argv, s
                 return std::nullopt;
             }
         } else if (arg == "--out") {
-            if (!value(options.outDir)) return std::nullopt;
+            if (!value(options.outDir))
+                return std::nullopt;
         } else if (arg == "--input") {
-            if (!value(options.inputFile)) return std::nullopt;
+            if (!value(options.inputFile))
+                return std::nullopt;
         } else if (arg == "--data-dir") {
-            if (!value(options.dataDir)) return std::nullopt;
+            if (!value(options.dataDir))
+                return std::nullopt;
         } else if (arg == "--pictures-dir") {
-            if (!value(options.picturesDir)) return std::nullopt;
+            if (!value(options.picturesDir))
+                return std::nullopt;
         } else if (arg == "--log") {
-            if (!value(options.logFile)) return std::nullopt;
+            if (!value(options.logFile))
+                return std::nullopt;
         } else if (arg == "--content") {
-            if (!value(options.contentDir)) return std::nullopt;
+            if (!value(options.contentDir))
+                return std::nullopt;
         } else {
             error = "unknown option " + arg + " (see --help)";
             return std::nullopt;

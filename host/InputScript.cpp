@@ -46,7 +46,7 @@ std::string readEvent(const std::vector<std::string>& words, ScriptEvent& event)
         return "";
     };
     if (verb == "down" || verb == "move" || verb == "up") {
-        event.kind = verb == "down" ? ScriptEvent::Kind::Down
+        event.kind = verb == "down"   ? ScriptEvent::Kind::Down
                      : verb == "move" ? ScriptEvent::Kind::Move
                                       : ScriptEvent::Kind::Up;
         return numbers(2);
@@ -65,7 +65,8 @@ std::string readEvent(const std::vector<std::string>& words, ScriptEvent& event)
             return "shot takes one name";
         }
         event.name = words[2];
-        const bool plain = event.name.find('/') == std::string::npos && event.name != "." && event.name != "..";
+        const bool plain =
+            event.name.find('/') == std::string::npos && event.name != "." && event.name != "..";
         return plain ? "" : "a shot name is a plain file name, without '/'";
     }
     return "unknown event '" + verb + "'";
@@ -120,4 +121,6 @@ const std::vector<ScriptEvent>& InputScript::eventsAt(int frame) const {
     return found == _events.end() ? none : found->second;
 }
 
-int InputScript::lastFrame() const { return _events.empty() ? 0 : _events.rbegin()->first; }
+int InputScript::lastFrame() const {
+    return _events.empty() ? 0 : _events.rbegin()->first;
+}

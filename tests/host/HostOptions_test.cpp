@@ -13,8 +13,8 @@ std::optional<HostOptions> parse(std::vector<const char*> args, std::string& err
 TEST(HostOptions, ReadsTheHeadlessOptions) {
     std::string error;
     auto options = parse({"--headless", "--frames", "300", "--out", "shots", "--screenshot-at", "1,125,126",
-                          "--screenshot-every", "60", "--input", "play.txt", "--size", "1080x1920", "--data-dir",
-                          "data", "--pictures-dir", "pics", "--log", "log.txt"},
+                          "--screenshot-every", "60", "--input", "play.txt", "--size", "1080x1920",
+                          "--data-dir", "data", "--pictures-dir", "pics", "--log", "log.txt"},
                          error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
@@ -32,8 +32,9 @@ TEST(HostOptions, ReadsTheHeadlessOptions) {
 
 TEST(HostOptions, RejectsBadValuesWithAReason) {
     const std::vector<std::vector<const char*>> bad = {
-        {"--size", "1080"}, {"--size", "0x10"}, {"--frames", "-3"}, {"--frames"},
-        {"--screenshot-at", "1,,2"}, {"--screenshot-every", "often"}, {"--fly"}};
+        {"--size", "1080"}, {"--size", "0x10"},          {"--frames", "-3"},
+        {"--frames"},       {"--screenshot-at", "1,,2"}, {"--screenshot-every", "often"},
+        {"--fly"}};
     for (const auto& args : bad) {
         std::string error;
         EXPECT_FALSE(parse(args, error)) << args[0];

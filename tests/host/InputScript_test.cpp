@@ -39,15 +39,16 @@ TEST_P(InputScriptErrors, StopAtTheLineWithItsReason) {
     EXPECT_EQ(error, GetParam().error);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, InputScriptErrors,
-                         ::testing::Values(BadLine{"x down 1 2", "line 2: 'x' is not a frame number (1 or more)"},
-                                           BadLine{"0 back", "line 2: '0' is not a frame number (1 or more)"},
-                                           BadLine{"3", "line 2: an event is missing after the frame number"},
-                                           BadLine{"3 down 1", "line 2: down takes 2 numbers"},
-                                           BadLine{"3 move 1 y", "line 2: 'y' is not a number"},
-                                           BadLine{"3 accel 1 2", "line 2: accel takes 3 numbers"},
-                                           BadLine{"3 back now", "line 2: back takes no arguments"},
-                                           BadLine{"3 shot ../escape", "line 2: a shot name is a plain file name, without '/'"},
-                                           BadLine{"3 jump", "line 2: unknown event 'jump'"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InputScriptErrors,
+    ::testing::Values(BadLine{"x down 1 2", "line 2: 'x' is not a frame number (1 or more)"},
+                      BadLine{"0 back", "line 2: '0' is not a frame number (1 or more)"},
+                      BadLine{"3", "line 2: an event is missing after the frame number"},
+                      BadLine{"3 down 1", "line 2: down takes 2 numbers"},
+                      BadLine{"3 move 1 y", "line 2: 'y' is not a number"},
+                      BadLine{"3 accel 1 2", "line 2: accel takes 3 numbers"},
+                      BadLine{"3 back now", "line 2: back takes no arguments"},
+                      BadLine{"3 shot ../escape", "line 2: a shot name is a plain file name, without '/'"},
+                      BadLine{"3 jump", "line 2: unknown event 'jump'"}));
 
 } // namespace

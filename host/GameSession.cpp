@@ -1,0 +1,88 @@
+#include "GameSession.hpp"
+
+#include "DesktopServices.hpp"
+#include "UserDirectories.hpp"
+#include "engine/base/Log.hpp"
+#include "engine/events/EventDispatcher.hpp"
+#include "engine/platform/Device.hpp"
+#include "engine/platform/FileUtils.hpp"
+#include "engine/render/GLView.hpp"
+#include "engine/scene/Director.hpp"
+
+#include <unistd.h>
+
+#ifndef BRAMBLO_BUILT_CONTENT_DIR
+#define BRAMBLO_BUILT_CONTENT_DIR "content"
+#endif
+
+namespace {
+
+// The content tree: the option, else the one built beside the program, else the build's own.
+std::string chooseContentDirectory(const std::string& option) {
+    if (!option.empty()) {
+        return option;
+    }
+    char executable[4096] = {};
+    const ssize_t length = ::readlink("/proc/self/exe", executable, sizeof executable - 1);
+    if (length > 0) {
+        const std::string beside = eng::FileUtils::directoryOf(std::string(executable, length)) + "content";
+        if (eng::FileUtils::getInstance()->isFileExist(beside + "/Config/UIPaths.json")) {
+            return beside;
+        }
+    }
+    return BRAMBLO_BUILT_CONTENT_DIR;
+}
+
+eng::EventDispatcher* dispatcher() {
+    return eng::Director::getInstance()->getEventDispatcher();
+}
+
+} // namespace
+
+GameSession::GameSession(const HostOptions& options)
+    : _contentDirectory(chooseContentDirectory(options.contentDir)),
+      _dataDirectory(options.dataDir.empty() ? UserDirectories::dataDirectory() : options.dataDir),
+      _picturesDirectory(options.picturesDir.empty() ? UserDirectories::picturesDirectory()
+                                                     : options.picturesDir) {
+    if (!options.logFile.empty() && !eng::Log::setFile(options.logFile)) {
+        eng::log("bramblo: cannot write the log file %s", options.logFile.c_str());
+    }
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    files->setSearchPaths({_contentDirectory});
+    eng::FileUtils::createDirectory(_dataDirectory);
+    files->setWritablePath(_dataDirectory);
+    if (!files->isFileExist("Config/UIPaths.json")) {
+        eng::log("bramblo: no game content in %s (build it with ./play or tools/build.sh)",
+                 _contentDirectory.c_str());
+    }
+    DesktopServices::registerAll(_contentDirectory, _picturesDirectory, [this] { requestQuit(); });
+    _application.initGLContextAttrs();
+}
+
+bool GameSession::launch(eng::GLView* view) {
+    eng::Director::getInstance()->setOpenGLView(view);
+    return _application.applicationDidFinishLaunching();
+}
+
+void GameSession::deliver(const ScriptEvent& event, double timestamp) {
+    switch (event.kind) {
+    case ScriptEvent::Kind::Down:
+        dispatcher()->queueTouch(eng::TouchPhase::Began, {event.x, event.y});
+        break;
+    case ScriptEvent::Kind::Move:
+        dispatcher()->queueTouch(eng::TouchPhase::Moved, {event.x, event.y});
+        break;
+    case ScriptEvent::Kind::Up:
+        dispatcher()->queueTouch(eng::TouchPhase::Ended, {event.x, event.y});
+        break;
+    case ScriptEvent::Kind::Back:
+        dispatcher()->queueKey(eng::KeyCode::Back, true);
+        dispatcher()->queueKey(eng::KeyCode::Back, false);
+        break;
+    case ScriptEvent::Kind::Accel:
+        eng::Device::injectAcceleration({event.x, event.y, event.z, timestamp});
+        break;
+    case ScriptEvent::Kind::Shot:
+        break;
+    }
+}

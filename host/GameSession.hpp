@@ -1,0 +1,39 @@
+#pragma once
+
+#include "AppDelegate.hpp"
+#include "HostOptions.hpp"
+#include "InputScript.hpp"
+
+#include <string>
+
+namespace eng {
+class GLView;
+}
+
+// What the window and the headless runner share: the files and log set up from the options, the
+// game's application object, the host services, and the delivery of scripted input.
+class GameSession {
+public:
+    explicit GameSession(const HostOptions& options);
+
+    // The content tree in use and the writable and pictures directories.
+    const std::string& contentDirectory() const { return _contentDirectory; }
+    const std::string& dataDirectory() const { return _dataDirectory; }
+    const std::string& picturesDirectory() const { return _picturesDirectory; }
+
+    // Runs the game's launch callback on the view (which the director takes).
+    bool launch(eng::GLView* view);
+    AppDelegate& application() { return _application; }
+
+    // Queues the events of a script line for the next frame; shots are the runner's business.
+    static void deliver(const ScriptEvent& event, double timestamp);
+    bool quitRequested() const { return _quitRequested; }
+    void requestQuit() { _quitRequested = true; }
+
+private:
+    std::string _contentDirectory;
+    std::string _dataDirectory;
+    std::string _picturesDirectory;
+    AppDelegate _application;
+    bool _quitRequested = false;
+};

@@ -1,0 +1,104 @@
+#include "HeadlessRunner.hpp"
+
+#include "GameSession.hpp"
+#include "engine/audio/AudioEngine.hpp"
+#include "engine/audio/SilentAudioBackend.hpp"
+#include "engine/base/Log.hpp"
+#include "engine/platform/FileUtils.hpp"
+#include "engine/render/HeadlessGLView.hpp"
+#include "engine/render/ScreenCapture.hpp"
+#include "engine/scene/Director.hpp"
+#include "vex/Random.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr float kFrameTime = 1.0f / 60.0f;
+constexpr float kDefaultWidth = 640.0f;
+constexpr float kDefaultHeight = 960.0f;
+constexpr long kRandomSeed = 20261223;
+
+std::string framePictureName(int frame) {
+    char name[32];
+    std::snprintf(name, sizeof name, "frame-%06d.png", frame);
+    return name;
+}
+
+} // namespace
+
+HeadlessRunner::HeadlessRunner(const HostOptions& options, InputScript script)
+    : _options(options), _script(std::move(script)) {
+    if (_options.frames == 0) {
+        _options.frames = kDefaultFrames;
+    }
+    if (_options.outDir.empty()) {
+        _options.outDir = kDefaultOutDir;
+    }
+    if (_options.screenshotFrames.empty() && _options.screenshotEvery == 0) {
+        _options.screenshotEvery = kDefaultScreenshotEvery;
+    }
+}
+
+bool HeadlessRunner::wantsPicture(int frame) const {
+    return _options.screenshotFrames.count(frame) > 0 ||
+           (_options.screenshotEvery > 0 && frame % _options.screenshotEvery == 0);
+}
+
+int HeadlessRunner::run() {
+    GameSession session(_options);
+    // Repeatable runs: the same script gives the same pictures.
+    srand48(kRandomSeed);
+    vex::Random::setClock([] { return static_cast<long>(eng::Director::getInstance()->getTotalFrames()); });
+    eng::AudioEngine::getInstance()->setBackend(std::make_unique<eng::SilentAudioBackend>());
+
+    const eng::Size frameSize(_options.width > 0 ? static_cast<float>(_options.width) : kDefaultWidth,
+                              _options.height > 0 ? static_cast<float>(_options.height) : kDefaultHeight);
+    eng::HeadlessGLView* view = eng::HeadlessGLView::create(frameSize);
+    if (!view) {
+        std::fprintf(stderr, "bramblo: no headless GL context could be made (is Mesa's EGL installed?)\n");
+        return 1;
+    }
+    if (!session.launch(view)) {
+        std::fprintf(stderr, "bramblo: the game did not start\n");
+        return 1;
+    }
+    if (!eng::FileUtils::createDirectory(_options.outDir)) {
+        std::fprintf(stderr, "bramblo: cannot create %s\n", _options.outDir.c_str());
+        return 1;
+    }
+
+    int pictures = 0;
+    int frame = 1;
+    for (; frame <= _options.frames && !session.quitRequested(); ++frame) {
+        for (const ScriptEvent& event : _script.eventsAt(frame)) {
+            GameSession::deliver(event, frame * static_cast<double>(kFrameTime));
+        }
+        eng::Director::getInstance()->mainLoop(kFrameTime);
+        std::vector<std::string> names;
+        if (wantsPicture(frame)) {
+            names.push_back(framePictureName(frame));
+        }
+        for (const ScriptEvent& event : _script.eventsAt(frame)) {
+            if (event.kind == ScriptEvent::Kind::Shot) {
+                names.push_back(event.name + ".png");
+            }
+        }
+        for (const std::string& name : names) {
+            const std::string path = _options.outDir + "/" + name;
+            if (eng::ScreenCapture::captureToFile(view, path)) {
+                ++pictures;
+            } else {
+                eng::log("bramblo: could not write %s", path.c_str());
+            }
+        }
+    }
+    std::printf("bramblo: ran %d frames headless (%gx%g pixels); wrote %d pictures to %s/\n", frame - 1,
+                frameSize.width, frameSize.height, pictures, _options.outDir.c_str());
+    if (session.quitRequested()) {
+        std::printf("bramblo: the game asked to leave after frame %d\n", frame - 1);
+    }
+    eng::Director::getInstance()->reset();
+    return 0;
+}

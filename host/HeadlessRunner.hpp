@@ -1,0 +1,23 @@
+#pragma once
+
+#include "HostOptions.hpp"
+#include "InputScript.hpp"
+
+// Plays the game without a window on the headless GL context, one frame per 1/60 s of game
+// time, replaying an input script and writing pictures of chosen frames.
+class HeadlessRunner {
+public:
+    static constexpr int kDefaultFrames = 600;
+    static constexpr int kDefaultScreenshotEvery = 60;
+    static constexpr const char* kDefaultOutDir = "bramblo-frames";
+
+    HeadlessRunner(const HostOptions& options, InputScript script);
+    // The process exit status.
+    int run();
+
+private:
+    bool wantsPicture(int frame) const;
+
+    HostOptions _options;
+    InputScript _script;
+};

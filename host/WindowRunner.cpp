@@ -1,0 +1,169 @@
+#include "WindowRunner.hpp"
+
+#include "GameSession.hpp"
+#include "engine/audio/AudioEngine.hpp"
+#include "engine/audio/DesktopAudioBackend.hpp"
+#include "engine/base/RefPtr.hpp"
+#include "engine/events/EventDispatcher.hpp"
+#include "engine/platform/Device.hpp"
+#include "engine/platform/FileUtils.hpp"
+#include "engine/render/ScreenCapture.hpp"
+#include "engine/render/WindowGLView.hpp"
+#include "engine/scene/Director.hpp"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr const char* kTitle = "Bramblo";
+constexpr float kDefaultWidth = 640.0f;
+constexpr float kDefaultHeight = 960.0f;
+// A long pause (a dragged window, a debugger) must not make the game jump.
+constexpr double kLongestFrame = 0.1;
+constexpr const char* kDefaultOutDir = "bramblo-frames";
+
+eng::EventDispatcher* dispatcher() {
+    return eng::Director::getInstance()->getEventDispatcher();
+}
+
+// The window fits the screen: a tall emulated phone is scaled down to the display's height.
+float zoomToFit(float width, float height) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) {
+        return 1.0f;
+    }
+    return std::min(
+        {1.0f, static_cast<float>(usable.h) * 0.92f / height, static_cast<float>(usable.w) / width});
+}
+
+} // namespace
+
+WindowRunner::WindowRunner(const HostOptions& options, InputScript script)
+    : _options(options), _script(std::move(script)) {}
+
+bool WindowRunner::open() {
+    const float width = _options.width > 0 ? static_cast<float>(_options.width) : kDefaultWidth;
+    const float height = _options.height > 0 ? static_cast<float>(_options.height) : kDefaultHeight;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return false;
+    }
+    _view =
+        eng::WindowGLView::createWithRect(kTitle, eng::Rect(0, 0, width, height), zoomToFit(width, height));
+    if (_view) {
+        _view->retain();
+    }
+    return _view != nullptr;
+}
+
+int WindowRunner::run() {
+    GameSession session(_options);
+    eng::AudioEngine::getInstance()->setBackend(eng::openDesktopAudioBackend());
+    if (!session.launch(_view)) {
+        std::fprintf(stderr, "bramblo: the game did not start\n");
+        return 1;
+    }
+    const std::string outDir = _options.outDir.empty() ? kDefaultOutDir : _options.outDir;
+    std::uint64_t previous = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    bool quit = false;
+    for (int frame = 1; !quit && !session.quitRequested(); ++frame) {
+        handleEvents(session, quit);
+        const double timestamp = SDL_GetTicks() / 1000.0;
+        for (const ScriptEvent& event : _script.eventsAt(frame)) {
+            GameSession::deliver(event, timestamp);
+        }
+        feedAccelerometer(timestamp);
+        const std::uint64_t now = SDL_GetPerformanceCounter();
+        const double dt = std::min(kLongestFrame, static_cast<double>(now - previous) / frequency);
+        previous = now;
+        eng::Director::getInstance()->mainLoop(static_cast<float>(dt));
+        for (const ScriptEvent& event : _script.eventsAt(frame)) {
+            if (event.kind == ScriptEvent::Kind::Shot && eng::FileUtils::createDirectory(outDir)) {
+                eng::ScreenCapture::captureToFile(_view, outDir + "/" + event.name + ".png");
+            }
+        }
+        if (!eng::Director::getInstance()->isAnimating()) {
+            SDL_Delay(static_cast<Uint32>(eng::Director::getInstance()->getAnimationInterval() * 1000.0));
+        }
+    }
+    eng::Director::getInstance()->reset();
+    eng::AudioEngine::getInstance()->setBackend(nullptr);
+    _view->release();
+    return 0;
+}
+
+void WindowRunner::handleEvents(GameSession& session, bool& quit) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+        case SDL_QUIT:
+            quit = true;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                const eng::Vec2 point = _view->convertWindowPointToDesign(
+                    {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+                _mouseDown = event.type == SDL_MOUSEBUTTONDOWN;
+                dispatcher()->queueTouch(_mouseDown ? eng::TouchPhase::Began : eng::TouchPhase::Ended, point);
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (_mouseDown) {
+                dispatcher()->queueTouch(eng::TouchPhase::Moved, _view->convertWindowPointToDesign(
+                                                                     {static_cast<float>(event.motion.x),
+                                                                      static_cast<float>(event.motion.y)}));
+            }
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const bool pressed = event.type == SDL_KEYDOWN;
+            const SDL_Keycode key = event.key.keysym.sym;
+            if (key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK) {
+                if (!event.key.repeat) {
+                    dispatcher()->queueKey(eng::KeyCode::Back, pressed);
+                }
+            } else if (key == SDLK_LEFT || key == SDLK_RIGHT) {
+                _tilt = pressed ? (key == SDLK_LEFT ? -1 : 1) : 0;
+            } else if (key == SDLK_SPACE && pressed && !event.key.repeat) {
+                _shakeFramesLeft = kShakeFrames;
+            } else if (key == SDLK_F11 && pressed && !event.key.repeat) {
+                toggleFullScreen();
+            }
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                _view->handleWindowResized();
+            } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                session.application().applicationDidEnterBackground();
+            } else if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                session.application().applicationWillEnterForeground();
+            }
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void WindowRunner::feedAccelerometer(double timestamp) {
+    if (!eng::Device::isAccelerometerEnabled()) {
+        _shakeFramesLeft = 0;
+        return;
+    }
+    double x = _tilt;
+    if (_shakeFramesLeft > 0) {
+        x = (_shakeFramesLeft % 2 == 0 ? 1.0 : -1.0) * kShakeStrength;
+        --_shakeFramesLeft;
+    }
+    eng::Device::injectAcceleration({x, 0.0, -1.0, timestamp});
+}
+
+void WindowRunner::toggleFullScreen() {
+    _fullScreen = !_fullScreen;
+    SDL_SetWindowFullscreen(_view->getWindow(), _fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    _view->handleWindowResized();
+}
