@@ -184,7 +184,13 @@ void PageView::copySpecialProperties(const Widget* source) {
     ScrollView::copySpecialProperties(source);
     if (const auto* view = dynamic_cast<const PageView*>(source)) {
         _eventCallback = view->_eventCallback;
-        _currentPage = view->_currentPage;
+    }
+}
+
+void PageView::copyClonedWidgetChildren(const Widget* source) {
+    ScrollView::copyClonedWidgetChildren(source);
+    if (const auto* view = dynamic_cast<const PageView*>(source)) {
+        setCurrentPageIndex(view->_currentPage);
     }
 }
 

@@ -56,6 +56,7 @@ protected:
 
     Widget* createCloneInstance() const override;
     void copySpecialProperties(const Widget* source) override;
+    void copyClonedWidgetChildren(const Widget* source) override;
 
 private:
     void layoutPages();

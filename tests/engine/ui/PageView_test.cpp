@@ -101,6 +101,17 @@ TEST_F(PageViewTest, DragTurnsToTheNeighbourOnlyPastAQuarterPage) {
     }
 }
 
+TEST_F(PageViewTest, CloneShowsTheSamePage) {
+    pages->setCurrentPageIndex(2);
+    eng::RefPtr<eng::ui::Widget> copy = pages->clone();
+    auto* copied = dynamic_cast<PageView*>(copy.get());
+    ASSERT_NE(copied, nullptr);
+    ASSERT_EQ(copied->getPages().size(), 3u);
+    EXPECT_EQ(copied->getCurrentPageIndex(), 2);
+    EXPECT_EQ(copied->getInnerContainerPosition().x, -400.0f);
+    EXPECT_NE(test::seek(copied->getPage(1), "Straw_2"), nullptr);
+}
+
 TEST_F(PageViewTest, TouchDisabledPagesIgnoreTheFinger) {
     pages->setTouchEnabled(false);
     const Vec2 start = pages->convertToWorldSpace(Vec2(100, 75));
