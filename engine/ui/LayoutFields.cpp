@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace eng::ui::detail {
 
@@ -45,7 +46,7 @@ bool isObject(const rapidjson::Value& value) {
 
 bool isInteger(const rapidjson::Value& value) {
     return value.IsInt() || (isFiniteNumber(value) && value.GetDouble() == std::floor(value.GetDouble()) &&
-                             std::fabs(value.GetDouble()) <= 2147483647.0);
+                             std::fabs(value.GetDouble()) <= std::numeric_limits<int>::max());
 }
 
 float at(const rapidjson::Value& array, rapidjson::SizeType index) {
