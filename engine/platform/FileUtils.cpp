@@ -26,6 +26,18 @@ std::string withTrailingSlash(std::string path) {
     return path;
 }
 
+// Search paths are kept absolute: a full path they produce must resolve to itself again.
+std::string absoluteDirectory(const std::string& path) {
+    if (path.empty() || path[0] == '/') {
+        return withTrailingSlash(path);
+    }
+    char current[4096];
+    if (!::getcwd(current, sizeof current)) {
+        return withTrailingSlash(path);
+    }
+    return withTrailingSlash(std::string(current) + "/" + path);
+}
+
 bool writeBytes(const char* data, std::size_t size, const std::string& fullPath) {
     const std::string temporary = fullPath + ".tmp";
     std::FILE* file = std::fopen(temporary.c_str(), "wb");
@@ -53,13 +65,13 @@ FileUtils* FileUtils::getInstance() {
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     _searchPaths.clear();
     for (const std::string& path : paths) {
-        _searchPaths.push_back(withTrailingSlash(path));
+        _searchPaths.push_back(absoluteDirectory(path));
     }
     _resolved.clear();
 }
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
-    const std::string directory = withTrailingSlash(path);
+    const std::string directory = absoluteDirectory(path);
     if (front) {
         _searchPaths.insert(_searchPaths.begin(), directory);
     } else {

@@ -2,6 +2,7 @@
 #include "support/TempDir.hpp"
 
 #include <fstream>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,6 +32,20 @@ TEST_F(FileUtilsTest, SearchPathsAreTriedInOrder) {
     writeFile(dir.path() + "/a/Config/y.json", "from a");
     EXPECT_EQ(files->getStringFromFile("Config/y.json"), "from a");
     EXPECT_EQ(files->getStringFromFile("Config/missing.json"), "");
+}
+
+TEST_F(FileUtilsTest, RelativeSearchPathsGiveFullPathsThatResolveAgain) {
+    FileUtils::createDirectory(dir.path() + "/tree/Ani");
+    writeFile(dir.path() + "/tree/Ani/a.atlas", "page");
+    char previous[4096];
+    ASSERT_NE(::getcwd(previous, sizeof previous), nullptr);
+    ASSERT_EQ(::chdir(dir.path().c_str()), 0);
+    auto* files = FileUtils::getInstance();
+    files->setSearchPaths({"tree"});
+    const std::string fullPath = files->fullPathForFilename("Ani/a.atlas");
+    EXPECT_TRUE(FileUtils::isAbsolutePath(fullPath)) << fullPath;
+    EXPECT_EQ(files->getStringFromFile(fullPath), "page");
+    ASSERT_EQ(::chdir(previous), 0);
 }
 
 TEST_F(FileUtilsTest, WritesReplaceTheFileWhole) {
