@@ -220,7 +220,7 @@ void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
             }
             auto began = listener->onTouchBegan;
             if (began(touch, event) && listener->isRegistered()) {
-                listener->claim(touch);
+                listener->claimTouch(touch);
                 if (listener->isSwallowTouches()) {
                     break;
                 }
@@ -232,7 +232,7 @@ void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
         }
         const bool finished = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
         if (finished) {
-            listener->release(touch);
+            listener->releaseTouch(touch);
         }
         if (listener->isActive()) {
             auto handler = phase == TouchPhase::Moved   ? listener->onTouchMoved

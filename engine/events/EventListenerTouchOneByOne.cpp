@@ -14,13 +14,13 @@ bool EventListenerTouchOneByOne::hasClaimed(const Touch* touch) const {
     return std::find(_claimedTouches.begin(), _claimedTouches.end(), touch) != _claimedTouches.end();
 }
 
-void EventListenerTouchOneByOne::claim(Touch* touch) {
+void EventListenerTouchOneByOne::claimTouch(Touch* touch) {
     if (!hasClaimed(touch)) {
         _claimedTouches.push_back(touch);
     }
 }
 
-void EventListenerTouchOneByOne::release(const Touch* touch) {
+void EventListenerTouchOneByOne::releaseTouch(const Touch* touch) {
     _claimedTouches.erase(std::remove(_claimedTouches.begin(), _claimedTouches.end(), touch),
                           _claimedTouches.end());
 }

@@ -24,8 +24,8 @@ public:
     bool isSwallowTouches() const { return _swallowTouches; }
 
     bool hasClaimed(const Touch* touch) const;
-    void claim(Touch* touch);
-    void release(const Touch* touch);
+    void claimTouch(Touch* touch);
+    void releaseTouch(const Touch* touch);
 
 private:
     EventListenerTouchOneByOne() : EventListener(Event::Type::Touch) {}
