@@ -1,0 +1,303 @@
+#include "ContentChecker.hpp"
+
+#include "data/WindowsPathTbl.hpp"
+#include "engine/base/AutoreleasePool.hpp"
+#include "engine/base/Log.hpp"
+#include "engine/particles/ParticleConfig.hpp"
+#include "engine/particles/ParticleConfigReader.hpp"
+#include "engine/platform/FileUtils.hpp"
+#include "engine/platform/PlistReader.hpp"
+#include "engine/render/SpriteFrameCache.hpp"
+#include "engine/skeleton/SkeletonData.hpp"
+#include "engine/skeleton/SkeletonDataCache.hpp"
+#include "engine/ui/Helper.hpp"
+#include "engine/ui/LayoutReader.hpp"
+#include "engine/ui/Widget.hpp"
+#include "minigames/MiniGTools.hpp"
+#include "platform/SoundManage.hpp"
+
+#include <rapidjson/error/en.h>
+#include <set>
+
+namespace {
+
+constexpr const char* kFonts[] = {"Fonts/Comfortaa-Bold.ttf", "Fonts/OFL.txt"};
+constexpr int kWindowRows[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 21};
+
+const rapidjson::Value& member(const rapidjson::Value& object, const char* name) {
+    static const rapidjson::Value none;
+    if (!object.IsObject()) {
+        return none;
+    }
+    auto found = object.FindMember(name);
+    return found == object.MemberEnd() ? none : found->value;
+}
+
+std::vector<std::string> strings(const rapidjson::Value& array) {
+    std::vector<std::string> values;
+    if (array.IsArray()) {
+        for (const auto& value : array.GetArray()) {
+            if (value.IsString()) {
+                values.emplace_back(value.GetString());
+            }
+        }
+    }
+    return values;
+}
+
+bool parseFile(const std::string& path, rapidjson::Document& document, std::string& error) {
+    const std::string text = eng::FileUtils::getInstance()->getStringFromFile(path);
+    if (text.empty()) {
+        error = "missing or empty";
+        return false;
+    }
+    document.Parse(text.c_str(), text.size());
+    if (document.HasParseError()) {
+        error = std::string("not JSON: ") + rapidjson::GetParseError_En(document.GetParseError());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+ContentChecker::ContentChecker(std::string contentRoot, std::string requiredNames)
+    : _contentRoot(std::move(contentRoot)), _requiredNames(std::move(requiredNames)) {}
+
+void ContentChecker::problem(const std::string& file, const std::string& message) {
+    _problems.push_back(file + ": " + message);
+}
+
+template <typename Load> auto ContentChecker::loadQuietly(const std::string& file, Load load) {
+    std::vector<std::string> lines;
+    eng::Log::setStderrEnabled(false);
+    eng::Log::setSink([&lines](const std::string& line) { lines.push_back(line); });
+    auto result = load();
+    eng::Log::setSink(nullptr);
+    eng::Log::setStderrEnabled(true);
+    for (const std::string& line : lines) {
+        problem(file, line);
+    }
+    return result;
+}
+
+std::vector<std::string> ContentChecker::run() {
+    _problems.clear();
+    eng::FileUtils::getInstance()->setSearchPaths({_contentRoot});
+    rapidjson::Document required;
+    std::string error;
+    if (!parseFile(_requiredNames, required, error) || !required.IsObject()) {
+        problem(_requiredNames, error.empty() ? "not a JSON object" : error);
+        return _problems;
+    }
+    checkTables(member(required, "tables"));
+    checkWindowRows(member(required, "pending"));
+    checkAtlases(member(required, "atlases"));
+    checkLayouts(member(required, "layouts"));
+    checkSkeletons(member(required, "skeletons"));
+    checkParticles(member(required, "particles"));
+    checkSounds();
+    checkFonts();
+    eng::AutoreleasePool::drain();
+    return _problems;
+}
+
+void ContentChecker::checkTables(const rapidjson::Value& tables) {
+    if (!tables.IsObject()) {
+        return;
+    }
+    for (const auto& table : tables.GetObject()) {
+        const std::string file = table.name.GetString();
+        rapidjson::Document document;
+        std::string error;
+        if (!parseFile(file, document, error)) {
+            problem(file, error);
+            continue;
+        }
+        if (!document.IsArray()) {
+            problem(file, "the top level is not an array of rows");
+            continue;
+        }
+        const rapidjson::Value& key = member(table.value, "key");
+        const char* idKey = key.IsString() ? key.GetString() : "ID";
+        std::set<int> ids;
+        for (const auto& row : document.GetArray()) {
+            const rapidjson::Value& id = member(row, idKey);
+            if (!id.IsInt()) {
+                problem(file, std::string("a row without an integer \"") + idKey + "\"");
+                continue;
+            }
+            ids.insert(id.GetInt());
+        }
+        const rapidjson::Value& requiredIds = member(table.value, "ids");
+        if (requiredIds.IsArray()) {
+            for (const auto& id : requiredIds.GetArray()) {
+                if (id.IsInt() && ids.count(id.GetInt()) == 0) {
+                    problem(file, "row " + std::to_string(id.GetInt()) + " is missing");
+                }
+            }
+        }
+    }
+}
+
+void ContentChecker::checkWindowRows(const rapidjson::Value& pending) {
+    const std::vector<std::string> pendingFiles = strings(pending);
+    auto isPending = [&](const std::string& file) {
+        return std::find(pendingFiles.begin(), pendingFiles.end(), file) != pendingFiles.end();
+    };
+    WindowsPathTbl* paths = WindowsPathTbl::getInstance();
+    paths->loadTbl();
+    for (int row : kWindowRows) {
+        const WindowInfo* info = paths->getWindowInfoByID(row);
+        if (!info) {
+            problem(WindowsPathTbl::kFile, "row " + std::to_string(row) + " is missing");
+            continue;
+        }
+        if (isPending(info->getUIPath())) {
+            continue;
+        }
+        if (!eng::FileUtils::getInstance()->isFileExist(info->getUIPath())) {
+            problem(WindowsPathTbl::kFile, "row " + std::to_string(row) + ": layout \"" + info->getUIPath() +
+                                               "\" does not exist");
+        }
+        if (!info->hasAtlas()) {
+            continue;
+        }
+        eng::Value atlas;
+        if (!loadQuietly(info->getPlistPath(), [&] { return eng::PlistReader::readFile(info->getPlistPath(), atlas); })) {
+            problem(WindowsPathTbl::kFile, "row " + std::to_string(row) + ": atlas \"" + info->getPlistPath() +
+                                               "\" cannot be read");
+            continue;
+        }
+        const std::string texture = eng::FileUtils::directoryOf(info->getPlistPath()) +
+                                    atlas["metadata"]["textureFileName"].asString();
+        if (texture != info->getImgPath()) {
+            problem(WindowsPathTbl::kFile, "row " + std::to_string(row) + ": \"ImgPath\" is \"" + info->getImgPath() +
+                                               "\" but the atlas uses \"" + texture + "\"");
+        }
+    }
+    paths->clearTbl();
+}
+
+void ContentChecker::checkAtlases(const rapidjson::Value& atlases) {
+    if (!atlases.IsObject()) {
+        return;
+    }
+    eng::SpriteFrameCache* frames = eng::SpriteFrameCache::getInstance();
+    for (const auto& atlas : atlases.GetObject()) {
+        const std::string file = atlas.name.GetString();
+        if (!loadQuietly(file, [&] { return frames->addSpriteFramesWithFile(file); })) {
+            problem(file, "the atlas cannot be loaded");
+            continue;
+        }
+        for (const std::string& frame : strings(atlas.value)) {
+            if (!frames->getSpriteFrameByName(frame)) {
+                problem(file, "frame \"" + frame + "\" is missing");
+            }
+        }
+    }
+}
+
+void ContentChecker::checkLayouts(const rapidjson::Value& layouts) {
+    if (!layouts.IsObject()) {
+        return;
+    }
+    for (const auto& layout : layouts.GetObject()) {
+        const std::string file = layout.name.GetString();
+        eng::ui::Widget* root = loadQuietly(file, [&] { return eng::ui::LayoutReader::widgetFromJsonFile(file); });
+        if (!root) {
+            problem(file, "the layout cannot be read");
+            continue;
+        }
+        for (const std::string& name : strings(layout.value)) {
+            if (!eng::ui::Helper::seekWidgetByName(root, name)) {
+                problem(file, "widget \"" + name + "\" is missing");
+            }
+        }
+    }
+}
+
+void ContentChecker::checkSkeletons(const rapidjson::Value& skeletons) {
+    if (!skeletons.IsObject()) {
+        return;
+    }
+    for (const auto& entry : skeletons.GetObject()) {
+        const std::string stem = entry.name.GetString();
+        const std::string file = stem + ".json";
+        auto data = loadQuietly(file, [&] {
+            return eng::SkeletonDataCache::getInstance()->getSkeletonData(file, stem + ".atlas", 1.0f);
+        });
+        if (!data) {
+            problem(file, "the skeleton cannot be loaded");
+            continue;
+        }
+        for (const std::string& name : strings(member(entry.value, "animations"))) {
+            if (!data->findAnimation(name)) {
+                problem(file, "animation \"" + name + "\" is missing");
+            }
+        }
+        for (const std::string& name : strings(member(entry.value, "bones"))) {
+            if (data->findBoneIndex(name) < 0) {
+                problem(file, "bone \"" + name + "\" is missing");
+            }
+        }
+        for (const std::string& name : strings(member(entry.value, "events"))) {
+            if (!data->findEvent(name)) {
+                problem(file, "event \"" + name + "\" is missing");
+            }
+        }
+        const rapidjson::Value& slots = member(entry.value, "slots");
+        if (!slots.IsObject()) {
+            continue;
+        }
+        for (const auto& slot : slots.GetObject()) {
+            const std::string slotName = slot.name.GetString();
+            const int index = data->findSlotIndex(slotName);
+            if (index < 0) {
+                problem(file, "slot \"" + slotName + "\" is missing");
+                continue;
+            }
+            for (const std::string& attachment : strings(slot.value)) {
+                if (!data->defaultSkin || !data->defaultSkin->getAttachment(index, attachment)) {
+                    problem(file, "attachment \"" + attachment + "\" of slot \"" + slotName + "\" is missing");
+                }
+            }
+        }
+    }
+}
+
+void ContentChecker::checkParticles(const rapidjson::Value& particles) {
+    for (const std::string& file : strings(particles)) {
+        eng::Value root;
+        eng::ParticleConfig config;
+        const bool read = loadQuietly(file, [&] {
+            return eng::PlistReader::readFile(file, root) && eng::ParticleConfigReader::read(root, file, config);
+        });
+        if (!read) {
+            problem(file, "the particle file cannot be read");
+        }
+    }
+}
+
+void ContentChecker::checkSounds() {
+    for (RES_SOUND_ID id = 0; id < SoundMapping::kSoundCount; ++id) {
+        const std::string file = SoundMapping::getSoundPath(id);
+        if (!eng::FileUtils::getInstance()->isFileExist(file)) {
+            problem(file, "sound " + std::to_string(id) + " has no file");
+        }
+    }
+    for (int id = 0; id < EFFECT_MUSIC_COUNT; ++id) {
+        const std::string file = MiniGTools::musicData(static_cast<EFFECT_MUSIC>(id)).oggPath;
+        if (!eng::FileUtils::getInstance()->isFileExist(file)) {
+            problem(file, "mini-game sound " + std::to_string(id) + " has no file");
+        }
+    }
+}
+
+void ContentChecker::checkFonts() {
+    for (const char* file : kFonts) {
+        if (!eng::FileUtils::getInstance()->isFileExist(file)) {
+            problem(file, "the bundled font or its licence is missing");
+        }
+    }
+}
