@@ -258,15 +258,19 @@ void AnimationState::queueKeys(TrackEntry& entry, float from, float until, bool 
     }
     const double length = duration;
     const double lastLoop = std::floor(until / length);
-    double firstLoop = entry._fresh ? 0.0 : std::floor(from / length);
-    bool skipped = false;
-    if (lastLoop - firstLoop > kMaxLoopsPerUpdate) {
-        firstLoop = lastLoop - kMaxLoopsPerUpdate;
-        skipped = true;
+    const double startLoop = entry._fresh ? 0.0 : std::floor(from / length);
+    double loopsPassed = lastLoop - startLoop;
+    if (!(loopsPassed >= 0.0)) {
+        loopsPassed = 0.0;
     }
-    for (double loop = firstLoop; loop <= lastLoop; ++loop) {
-        const bool first = loop == firstLoop;
-        const bool last = loop == lastLoop;
+    const bool skipped = loopsPassed > kMaxLoopsPerUpdate;
+    const int lastIndex = static_cast<int>(std::min(loopsPassed, kMaxLoopsPerUpdate));
+    const double firstLoop = skipped ? lastLoop - kMaxLoopsPerUpdate : startLoop;
+    // Counted in integers: at huge times adding one to a double loop number changes nothing.
+    for (int index = 0; index <= lastIndex; ++index) {
+        const double loop = firstLoop + index;
+        const bool first = index == 0;
+        const bool last = index == lastIndex;
         const float after =
             first && !skipped && !entry._fresh ? static_cast<float>(from - loop * length) : kBeforeStart;
         const float upTo = last ? static_cast<float>(until - loop * length) : duration;

@@ -1,0 +1,156 @@
+#pragma once
+
+#include "engine/skeleton/AnimationState.hpp"
+#include "engine/skeleton/Atlas.hpp"
+#include "engine/skeleton/BoundingBoxAttachment.hpp"
+#include "engine/skeleton/MeshAttachment.hpp"
+#include "engine/skeleton/RegionAttachment.hpp"
+#include "engine/skeleton/Skeleton.hpp"
+#include "engine/skeleton/SkeletonBounds.hpp"
+#include "engine/skeleton/SkeletonJson.hpp"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace test {
+
+// Feeds one input to the atlas reader and the skeleton reader, then plays every animation that
+// loads through the whole runtime. Returns "" when all is well, else the broken promise the
+// drawing and hit-test code rely on (the sanitizers catch the rest).
+class SkeletonExercise {
+public:
+    static std::string run(const std::string& input) {
+        const auto atlas = eng::Atlas::parse(input, "", "fuzzed.atlas");
+        if (atlas) {
+            for (const eng::AtlasRegion& region : atlas->getRegions()) {
+                if (region.pageIndex >= atlas->getPages().size()) {
+                    return "atlas region '" + region.name + "' names no page";
+                }
+            }
+        }
+        const auto pictures = eng::Atlas::parse(kPictures, "", "pictures.atlas");
+        const auto data = eng::SkeletonJson::read(input, "fuzzed.json", 1.0f, [&](const std::string& path) {
+            const eng::AtlasRegion* region = pictures->findRegion(path);
+            return region ? &region->region : static_cast<const eng::TextureRegion*>(nullptr);
+        });
+        return data ? play(data) : "";
+    }
+
+private:
+    static constexpr const char* kPictures = "page.png\nsize: 64, 64\nred\n  xy: 0, 0\n  size: 8, 8\n"
+                                             "flag\n  rotate: true\n  xy: 8, 0\n  size: 16, 8\n";
+    static constexpr float kSteps[] = {0.0f, 0.016f, 0.4f, 3.0f, 1000.0f};
+
+    static std::string play(const std::shared_ptr<eng::SkeletonData>& data) {
+        std::string problem = checkAttachments(*data);
+        eng::Skeleton skeleton(data);
+        eng::AnimationState state(data);
+        eng::SkeletonBounds bounds;
+        int track = 0;
+        for (const auto& animation : data->animations) {
+            const bool loop = track % 2 == 0;
+            state.setAnimation(track % 3, *animation, loop);
+            state.addAnimation(track % 3, *animation, !loop, track % 2 ? -0.5f : 0.25f);
+            ++track;
+        }
+        for (const float step : kSteps) {
+            if (!problem.empty()) {
+                break;
+            }
+            state.update(step);
+            skeleton.setToSetupPose();
+            state.apply(skeleton);
+            skeleton.updateWorldTransform();
+            state.deliverEvents();
+            bounds.update(skeleton, true);
+            problem = checkPose(skeleton);
+        }
+        state.clearTracks();
+        return problem;
+    }
+
+    static std::string checkWeights(const eng::VertexAttachment& shape, std::size_t boneCount) {
+        if (!shape.isWeighted()) {
+            return shape.vertices.size() == static_cast<std::size_t>(shape.vertexCount) * 2
+                       ? ""
+                       : "unweighted size";
+        }
+        std::size_t b = 0;
+        std::size_t influences = 0;
+        for (int vertex = 0; vertex < shape.vertexCount; ++vertex) {
+            if (b >= shape.bones.size()) {
+                return "weights end early";
+            }
+            const int count = shape.bones[b++];
+            for (int n = 0; n < count; ++n, ++b, ++influences) {
+                if (b >= shape.bones.size() || shape.bones[b] < 0 ||
+                    static_cast<std::size_t>(shape.bones[b]) >= boneCount) {
+                    return "weight names no bone";
+                }
+            }
+        }
+        return b == shape.bones.size() && shape.vertices.size() == influences * 3 ? ""
+                                                                                  : "weights do not add up";
+    }
+
+    static std::string checkAttachments(const eng::SkeletonData& data) {
+        for (const auto& skin : data.skins) {
+            for (std::size_t slot = 0; slot < skin->getSlotCount(); ++slot) {
+                for (const auto& [key, attachment] : skin->getAttachments(static_cast<int>(slot))) {
+                    if (attachment->getType() == eng::AttachmentType::Region) {
+                        continue;
+                    }
+                    const auto& shape = static_cast<const eng::VertexAttachment&>(*attachment);
+                    if (std::string problem = checkWeights(shape, data.bones.size()); !problem.empty()) {
+                        return "attachment '" + key + "': " + problem;
+                    }
+                    if (attachment->getType() != eng::AttachmentType::Mesh) {
+                        continue;
+                    }
+                    const auto& mesh = static_cast<const eng::MeshAttachment&>(shape);
+                    const bool trianglesFit =
+                        std::all_of(mesh.triangles.begin(), mesh.triangles.end(),
+                                    [&](std::uint16_t index) { return index < mesh.vertexCount; });
+                    if (!trianglesFit || mesh.triangles.size() % 3 != 0) {
+                        return "mesh '" + key + "': triangles outside the mesh";
+                    }
+                    if (mesh.hasRegion() &&
+                        mesh.getUVs().size() != static_cast<std::size_t>(mesh.vertexCount) * 2) {
+                        return "mesh '" + key + "': texture coordinates do not match the vertices";
+                    }
+                }
+            }
+        }
+        return "";
+    }
+
+    // What drawing walks over: the draw order and every shown attachment's vertices.
+    static std::string checkPose(const eng::Skeleton& skeleton) {
+        std::vector<const eng::Slot*> order(skeleton.getDrawOrder().begin(), skeleton.getDrawOrder().end());
+        std::sort(order.begin(), order.end());
+        if (std::adjacent_find(order.begin(), order.end()) != order.end() ||
+            order.size() != skeleton.getSlots().size()) {
+            return "the draw order is not a permutation of the slots";
+        }
+        std::vector<float> vertices;
+        for (const eng::Slot& slot : skeleton.getSlots()) {
+            const eng::Attachment* attachment = slot.getAttachment();
+            if (!attachment) {
+                continue;
+            }
+            if (attachment->getType() == eng::AttachmentType::Region) {
+                float corners[eng::RegionAttachment::kCorners * 2];
+                static_cast<const eng::RegionAttachment*>(attachment)
+                    ->computeWorldVertices(slot.getBone(), corners);
+                continue;
+            }
+            const auto* shape = static_cast<const eng::VertexAttachment*>(attachment);
+            vertices.assign(static_cast<std::size_t>(shape->vertexCount) * 2, 0.0f);
+            shape->computeWorldVertices(skeleton, slot, vertices.data());
+        }
+        return "";
+    }
+};
+
+} // namespace test
