@@ -1,16 +1,53 @@
 #include "engine/skeleton/KeyCurve.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace eng {
 
 namespace {
-// Halving steps for solving x(s) = p: the error in s stays below 2^-24, finer than a float.
-constexpr int kBezierSolveSteps = 24;
+// Newton steps from s = p converge in two or three steps on the curves editors write; the
+// halving fallback covers flat spots, where the slope gives no direction.
+constexpr int kNewtonSteps = 8;
+constexpr float kSolvedWithin = 1e-6f;
+constexpr float kFlatSlope = 1e-4f;
+// Halving steps: the error in s stays below 2^-24, finer than a float.
+constexpr int kHalvingSteps = 24;
 
-float cubic(float p1, float p2, float s) {
-    const float r = 1.0f - s;
-    return 3.0f * r * r * s * p1 + 3.0f * r * s * s * p2 + s * s * s;
+// One coordinate of the curve from 0 through the handles h1, h2 to 1: ((a s + b) s + c) s.
+struct Cubic {
+    float a, b, c;
+
+    Cubic(float h1, float h2) : a(3.0f * h1 - 3.0f * h2 + 1.0f), b(3.0f * h2 - 6.0f * h1), c(3.0f * h1) {}
+    float at(float s) const { return ((a * s + b) * s + c) * s; }
+    float slopeAt(float s) const { return (3.0f * a * s + 2.0f * b) * s + c; }
+};
+
+// s with x(s) = p; x never decreases on [0, 1] when both handle x values lie in [0, 1].
+float solve(const Cubic& x, float p) {
+    float s = p;
+    for (int i = 0; i < kNewtonSteps; ++i) {
+        const float error = x.at(s) - p;
+        if (std::fabs(error) < kSolvedWithin) {
+            return s;
+        }
+        const float slope = x.slopeAt(s);
+        if (std::fabs(slope) < kFlatSlope) {
+            break;
+        }
+        s = std::clamp(s - error / slope, 0.0f, 1.0f);
+    }
+    float low = 0.0f;
+    float high = 1.0f;
+    for (int i = 0; i < kHalvingSteps; ++i) {
+        const float middle = (low + high) * 0.5f;
+        if (x.at(middle) < p) {
+            low = middle;
+        } else {
+            high = middle;
+        }
+    }
+    return (low + high) * 0.5f;
 }
 } // namespace
 
@@ -27,18 +64,7 @@ float KeyCurve::apply(float p) const {
     case CurveType::Bezier:
         break;
     }
-    // With both handle x values inside [0, 1] x(s) never decreases, so bisection finds s.
-    float low = 0.0f;
-    float high = 1.0f;
-    for (int i = 0; i < kBezierSolveSteps; ++i) {
-        const float middle = (low + high) * 0.5f;
-        if (cubic(x1, x2, middle) < p) {
-            low = middle;
-        } else {
-            high = middle;
-        }
-    }
-    return cubic(y1, y2, (low + high) * 0.5f);
+    return Cubic(y1, y2).at(solve(Cubic(x1, x2), p));
 }
 
 } // namespace eng
