@@ -239,14 +239,17 @@ class SkeletonPicture:
 
     def _image(self, name, region):
         if name not in self._images:
-            x, y = region["xy"]
-            width, height = region["size"]
-            if region["rotate"]:
-                part = self.page.crop(x, y, height, width).rotated_clockwise()
-            else:
-                part = self.page.crop(x, y, width, height)
-            self._images[name] = base64.b64encode(write_png(part)).decode("ascii")
+            self._images[name] = base64.b64encode(write_png(region_image(self.page, region))).decode("ascii")
         return self._images[name]
+
+
+def region_image(page, region):
+    """The region's pixels from the atlas page, upright."""
+    x, y = region["xy"]
+    width, height = region["size"]
+    if region["rotate"]:
+        return page.crop(x, y, height, width).rotated_clockwise()
+    return page.crop(x, y, width, height)
 
 
 def _compose(first, second):
@@ -280,11 +283,13 @@ def contact_sheet(picture, animation, times, view, columns, zoom=1.0, boxes=Fals
         previous = time
         parts.append(f'<rect x="{origin_x}" y="{origin_y}" width="{width * zoom}" height="{height * zoom}" '
                      f'fill="{background}"/>')
+        parts.append(f'<clipPath id="cell{index}"><rect x="{origin_x}" y="{origin_y}" width="{width * zoom}" '
+                     f'height="{height * zoom}"/></clipPath><g clip-path="url(#cell{index})">')
         # Skeleton space is y up: flip it into the cell.
         parts.append(f'<g transform="translate({origin_x - left * zoom} {origin_y + (height + bottom) * zoom}) '
                      f'scale({zoom} {-zoom})">')
         parts += picture.svg_elements(animation, time, boxes)
-        parts.append('<path d="M -8 0 L 8 0 M 0 -8 L 0 8" stroke="#333" stroke-width="2"/></g>')
+        parts.append('<path d="M -8 0 L 8 0 M 0 -8 L 0 8" stroke="#333" stroke-width="2"/></g></g>')
         parts.append(f'<text x="{origin_x}" y="{origin_y + height * zoom + LABEL_HEIGHT - 4}" '
                      f'font-family="DejaVu Sans" font-size="14" fill="#222">{label}</text>')
     svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{sheet_width}" height="{sheet_height}">'
