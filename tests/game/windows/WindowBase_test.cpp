@@ -90,7 +90,9 @@ TEST_F(WindowBaseTest, WellDoneHidesTheButtonsThenWaitsForOK) {
     EXPECT_FALSE(window->getSwallowTouchLayout()->isVisible());
     EXPECT_FALSE(visible("Button_Next"));
     EXPECT_EQ(SceneManager::getInstance()->getCurScene(), 5); // the player moves on with OK
-    EXPECT_EQ(fireworksSince(mark), 4u);
+    driver.step(4 * 60);
+    EXPECT_EQ(fireworksSince(mark), 4u); // one burst a second, four in all
+    EXPECT_EQ(SceneManager::getInstance()->getCurScene(), 5);
 }
 
 TEST_F(WindowBaseTest, TheSwallowLayerKeepsTouchesFromTheButtonsBelow) {

@@ -84,8 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"Animation", "Ani/start.json", "\"animation2\"", "\"animationX\"", "Ani/start.json", "animation2"},
         Breakage{"Outline", "Ani/start.json", "\"boundingbox\"", "\"region\"", "Ani/start.json", "001"},
         Breakage{"Bone", "Ani/bg.json", "\"bone91\"", "\"boneXX\"", "Ani/bg.json", "bone91"},
-        Breakage{"Frame", "UI/Menu/menu.plist", "<key>frames</key><dict><key>", "<key>frames</key><dict><key>x",
-                 "UI/Menu/menu.plist", "frame"},
+        Breakage{"Frame", "UI/Menu/menu.plist", "<key>menu_camera.png</key>", "<key>menu_gone.png</key>",
+                 "UI/Menu/menu.plist", "menu_camera.png"},
         Breakage{"MessageRow", "Config/messageBox.json", "\"MessageID\": 11", "\"MessageID\": 12",
                  "Config/messageBox.json", "row 11"}),
     [](const auto& info) { return info.param.name; });
