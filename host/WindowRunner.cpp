@@ -14,6 +14,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -68,26 +69,33 @@ int WindowRunner::run() {
     std::uint64_t previous = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     bool quit = false;
+    // Shots are read between drawing and presenting, while the frame is still in the back buffer.
+    std::vector<std::string> pendingShots;
+    eng::Director::getInstance()->setFrameDrawnListener([&] {
+        for (const std::string& path : pendingShots) {
+            eng::ScreenCapture::captureToFile(_view, path);
+        }
+        pendingShots.clear();
+    });
     for (int frame = 1; !quit && !session.quitRequested(); ++frame) {
         handleEvents(session, quit);
         const double timestamp = SDL_GetTicks() / 1000.0;
         for (const ScriptEvent& event : _script.eventsAt(frame)) {
             GameSession::deliver(event, timestamp);
+            if (event.kind == ScriptEvent::Kind::Shot && eng::FileUtils::createDirectory(outDir)) {
+                pendingShots.push_back(outDir + "/" + event.name + ".png");
+            }
         }
         feedAccelerometer(timestamp);
         const std::uint64_t now = SDL_GetPerformanceCounter();
         const double dt = std::min(kLongestFrame, static_cast<double>(now - previous) / frequency);
         previous = now;
         eng::Director::getInstance()->mainLoop(static_cast<float>(dt));
-        for (const ScriptEvent& event : _script.eventsAt(frame)) {
-            if (event.kind == ScriptEvent::Kind::Shot && eng::FileUtils::createDirectory(outDir)) {
-                eng::ScreenCapture::captureToFile(_view, outDir + "/" + event.name + ".png");
-            }
-        }
         if (!eng::Director::getInstance()->isAnimating()) {
             SDL_Delay(static_cast<Uint32>(eng::Director::getInstance()->getAnimationInterval() * 1000.0));
         }
     }
+    eng::Director::getInstance()->setFrameDrawnListener(nullptr);
     eng::Director::getInstance()->reset();
     eng::AudioEngine::getInstance()->setBackend(nullptr);
     _view->release();

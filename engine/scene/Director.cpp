@@ -127,6 +127,9 @@ void Director::drawFrame() {
         _runningScene->visit(_renderer.get(), AffineTransform::IDENTITY);
     }
     _renderer->endFrame();
+    if (_frameDrawn) {
+        _frameDrawn();
+    }
     _view->swapBuffers();
 }
 

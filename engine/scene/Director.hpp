@@ -4,6 +4,7 @@
 #include "engine/base/Size.hpp"
 #include "engine/base/Vec2.hpp"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -44,6 +45,9 @@ public:
     bool isAnimating() const { return _animating; }
     unsigned int getTotalFrames() const { return _totalFrames; }
     void setDisplayStats(bool display) { _displayStats = display; }
+    // Called after each frame is drawn and before it is presented, while its pixels can still be
+    // read back (window capture); an empty callable removes it.
+    void setFrameDrawnListener(std::function<void()> listener) { _frameDrawn = std::move(listener); }
     bool isDisplayStats() const { return _displayStats; }
 
     // The view supplies the design resolution; without one the design size set here is used
@@ -88,6 +92,7 @@ private:
     double _animationInterval = 1.0 / 60.0;
     bool _animating = true;
     bool _displayStats = false;
+    std::function<void()> _frameDrawn;
     unsigned int _totalFrames = 0;
     Size _designSizeWithoutView{640.0f, 960.0f};
 };
