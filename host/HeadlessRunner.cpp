@@ -94,8 +94,8 @@ int HeadlessRunner::run() {
             }
         }
     }
-    std::printf("bramblo: ran %d frames headless (%gx%g pixels); wrote %d pictures to %s/\n", frame - 1,
-                frameSize.width, frameSize.height, pictures, _options.outDir.c_str());
+    std::printf("bramblo: ran %d frames headless (%gx%g pixels); wrote %d picture%s to %s/\n", frame - 1,
+                frameSize.width, frameSize.height, pictures, pictures == 1 ? "" : "s", _options.outDir.c_str());
     if (session.quitRequested()) {
         std::printf("bramblo: the game asked to leave after frame %d\n", frame - 1);
     }

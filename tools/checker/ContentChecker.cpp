@@ -8,6 +8,7 @@
 #include "engine/platform/FileUtils.hpp"
 #include "engine/platform/PlistReader.hpp"
 #include "engine/render/SpriteFrameCache.hpp"
+#include "engine/render/TextureCache.hpp"
 #include "engine/skeleton/SkeletonData.hpp"
 #include "engine/skeleton/SkeletonDataCache.hpp"
 #include "engine/ui/Helper.hpp"
@@ -83,6 +84,9 @@ template <typename Load> auto ContentChecker::loadQuietly(const std::string& fil
 
 std::vector<std::string> ContentChecker::run() {
     _problems.clear();
+    // Every file is read afresh from this tree, not from what an earlier run left in the caches.
+    eng::SpriteFrameCache::getInstance()->removeSpriteFrames();
+    eng::TextureCache::getInstance()->removeAllTextures();
     eng::FileUtils::getInstance()->setSearchPaths({_contentRoot});
     rapidjson::Document required;
     std::string error;

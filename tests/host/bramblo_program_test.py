@@ -1,0 +1,84 @@
+"""Runs the real bramblo program: headless with an input script against a reference picture, and
+in a window under Xvfb when Xvfb is installed."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(REPO, "tools", "content"))
+import pngfile  # noqa: E402
+
+PROGRAM = os.environ.get("BRAMBLO_PROGRAM", os.path.join(REPO, "build", "host", "bramblo"))
+REFERENCE = os.path.join(REPO, "tests", "fixtures", "host", "loading-frame-60-320x480.png")
+# Filtering may differ slightly between GL drivers; a few faint pixels are not a regression.
+CHANNEL_TOLERANCE = 24
+DIFFERING_PIXEL_SHARE = 0.01
+
+
+def read_picture(path):
+    with open(path, "rb") as file:
+        return pngfile.read_png(file.read())
+
+
+def differing_share(a, b):
+    if (a.width, a.height) != (b.width, b.height):
+        return 1.0
+    differing = 0
+    pa, pb = a.pixels, b.pixels
+    for i in range(0, len(pa), 4):
+        if max(abs(pa[i + c] - pb[i + c]) for c in range(3)) > CHANNEL_TOLERANCE:
+            differing += 1
+    return differing / (a.width * a.height)
+
+
+class BrambloProgramTest(unittest.TestCase):
+    def setUp(self):
+        self.work = tempfile.mkdtemp(prefix="bramblo-program-")
+
+    def tearDown(self):
+        shutil.rmtree(self.work, ignore_errors=True)
+
+    def run_program(self, args, script, runner=()):
+        script_path = os.path.join(self.work, "input.txt")
+        with open(script_path, "w") as file:
+            file.write(script)
+        out = os.path.join(self.work, "shots")
+        command = list(runner) + [PROGRAM, "--input", script_path, "--out", out,
+                                  "--data-dir", os.path.join(self.work, "data")] + args
+        result = subprocess.run(command, capture_output=True, text=True, timeout=240)
+        return result, out
+
+    def test_headless_run_draws_the_loading_screen_as_expected(self):
+        result, out = self.run_program(["--headless", "--frames", "60", "--size", "320x480",
+                                        "--screenshot-every", "1000"], "60 shot loading\n")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIn("wrote 1 picture to", result.stdout)
+        share = differing_share(read_picture(os.path.join(out, "loading.png")), read_picture(REFERENCE))
+        self.assertLessEqual(share, DIFFERING_PIXEL_SHARE)
+
+    def test_a_malformed_script_stops_the_run_with_its_line(self):
+        result, _ = self.run_program(["--headless", "--frames", "5"], "1 back\n2 wave 3\n")
+        self.assertEqual(result.returncode, 2)
+        self.assertIn("line 2: unknown event 'wave'", result.stderr)
+
+    def test_the_window_shows_the_title_under_xvfb(self):
+        xvfb = shutil.which("xvfb-run")
+        if not xvfb:
+            self.skipTest("xvfb-run is not installed (Debian package xvfb): the window test needs it")
+        # The title's back key asks the host to leave, which ends the run.
+        result, out = self.run_program([], "240 shot window\n260 back\n",
+                                       runner=[xvfb, "-a", "-s", "-screen 0 800x1100x24"])
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIn("Goodbye from Bramblo!", result.stderr)
+        picture = read_picture(os.path.join(out, "window.png"))
+        self.assertEqual((picture.width, picture.height), (640, 960))
+        colours = {bytes(picture.pixels[i:i + 3]) for i in range(0, len(picture.pixels), 4 * 997)}
+        self.assertGreater(len(colours), 20, "the window picture is nearly blank")
+
+
+if __name__ == "__main__":
+    unittest.main()
