@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr RES_SOUND_ID kSoundButton = 4;
 constexpr RES_SOUND_ID kSoundLogo = 16;
 constexpr RES_SOUND_ID kSoundStart = 33;
 constexpr int kFridgeGateScene = 2;
@@ -116,29 +115,19 @@ void MainWindow::bindButtons() {
     _btnSoundOn = findWidget("Button_Sound_On");
     _btnSoundOff = findWidget("Button_Sound_Off");
     _btnForParent = findWidget("Button_ForParent");
-    auto bind = [](eng::ui::Widget* button, bool clickSound, std::function<void()> onEnded) {
-        if (!button) {
-            return;
-        }
-        button->addTouchEventListener([clickSound, onEnded](eng::Ref*, TouchEventType event) {
-            if (event == TouchEventType::BEGAN && clickSound) {
-                sound()->playSound(kSoundButton);
-            } else if (event == TouchEventType::ENDED) {
-                onEnded();
-            }
-        });
-    };
-    bind(_btnShare, false, [] { VexJni::getInstance()->share(); });
-    bind(_btnRate, false, [] { VexJni::getInstance()->comment(); });
-    bind(_btnSoundOn, true, [this] {
+    bindButton(
+        _btnShare, [] { VexJni::getInstance()->share(); }, /* pressSound = */ false);
+    bindButton(
+        _btnRate, [] { VexJni::getInstance()->comment(); }, /* pressSound = */ false);
+    bindButton(_btnSoundOn, [this] {
         showSoundButtons(false);
         sound()->setSoundOn(false);
     });
-    bind(_btnSoundOff, true, [this] {
+    bindButton(_btnSoundOff, [this] {
         showSoundButtons(true);
         sound()->setSoundOn(true);
     });
-    bind(_btnForParent, true, [] { VexJni::getInstance()->showParentsMail(); });
+    bindButton(_btnForParent, [] { VexJni::getInstance()->showParentsMail(); });
 }
 
 void MainWindow::showSoundButtons(bool soundOn) {

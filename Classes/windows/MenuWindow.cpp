@@ -17,7 +17,6 @@
 #include "windows/MessageBoxWindow.hpp"
 
 namespace {
-constexpr RES_SOUND_ID kSoundButton = 4;
 constexpr int kGoHomeMessage = 1;
 constexpr int kQuestionBox = 1;
 constexpr int kCameraButtonTag = 6;
@@ -81,25 +80,13 @@ void MenuWindow::findButtons() {
 }
 
 void MenuWindow::bindButtons() {
-    auto bind = [](eng::ui::Widget* button, std::function<void()> onEnded) {
-        if (!button) {
-            return;
-        }
-        button->addTouchEventListener([onEnded](eng::Ref*, TouchEventType event) {
-            if (event == TouchEventType::BEGAN) {
-                sound()->playSound(kSoundButton);
-            } else if (event == TouchEventType::ENDED) {
-                onEnded();
-            }
-        });
-    };
-    bind(_btnMenuList, [this] { expandMenuList(); });
-    bind(_btnClose, [this] { shrinkMenuList(); });
-    bind(_btnMusicOn, [this] { switchSound(false); });
-    bind(_btnMusicOff, [this] { switchSound(true); });
-    bind(_btnCamera, [this] { flashCamera(); });
-    bind(_btnHome, [this] { askGoHome(); });
-    bind(_btnMini, [] {});
+    bindButton(_btnMenuList, [this] { expandMenuList(); });
+    bindButton(_btnClose, [this] { shrinkMenuList(); });
+    bindButton(_btnMusicOn, [this] { switchSound(false); });
+    bindButton(_btnMusicOff, [this] { switchSound(true); });
+    bindButton(_btnCamera, [this] { flashCamera(); });
+    bindButton(_btnHome, [this] { askGoHome(); });
+    bindButton(_btnMini, nullptr);
 }
 
 void MenuWindow::foldListAtStart() {

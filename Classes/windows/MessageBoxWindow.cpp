@@ -12,7 +12,6 @@
 #include "platform/SoundManage.hpp"
 
 namespace {
-constexpr RES_SOUND_ID kSoundButton = 4;
 constexpr float kShowScale = 0.2f;
 constexpr float kPopUp = 0.2f;
 constexpr float kPopBack = 0.1f;
@@ -47,26 +46,16 @@ void MessageBoxWindow::initUI() {
     _btnNo = findWidget("Button_No");
     _btnYes = findWidget("Button_Yes");
     _btnOk = findWidget("Button_Ok");
-    bindButton(_btnNo, false);
-    bindButton(_btnYes, true);
-    bindButton(_btnOk, false);
-}
-
-void MessageBoxWindow::bindButton(eng::ui::Widget* button, bool runsYes) {
-    if (!button) {
-        return;
-    }
-    button->addTouchEventListener([this, runsYes](eng::Ref*, TouchEventType event) {
-        if (event == TouchEventType::BEGAN) {
-            SoundManage::getInstance()->playSound(kSoundButton);
-        } else if (event == TouchEventType::ENDED) {
-            if (runsYes && _yesCallback && _btnActive) {
-                auto callback = _yesCallback;
-                callback();
-            }
-            hideMsg();
+    bindButton(_btnNo, [this] { hideMsg(); });
+    bindButton(_btnYes, [this] {
+        // Once closing, the box no longer answers: a second tap on Yes must not run it again.
+        if (_yesCallback && _btnActive) {
+            auto callback = _yesCallback;
+            callback();
         }
+        hideMsg();
     });
+    bindButton(_btnOk, [this] { hideMsg(); });
 }
 
 void MessageBoxWindow::showMsg(const std::string& text, int kind) {

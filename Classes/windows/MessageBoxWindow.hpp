@@ -32,8 +32,6 @@ public:
     void photoSetting() {}
 
 private:
-    void bindButton(eng::ui::Widget* button, bool runsYes);
-
     eng::ui::Widget* _labelText = nullptr;
     eng::ui::Widget* _imageBack = nullptr;
     eng::ui::Widget* _btnNo = nullptr;

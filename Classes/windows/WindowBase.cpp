@@ -102,6 +102,20 @@ void WindowBase::fitBackground() const {
     }
 }
 
+void WindowBase::bindButton(eng::ui::Widget* button, std::function<void()> onEnded, bool pressSound) {
+    if (!button) {
+        return;
+    }
+    button->addTouchEventListener(
+        [onEnded = std::move(onEnded), pressSound](eng::Ref*, TouchEventType event) {
+            if (event == TouchEventType::BEGAN && pressSound) {
+                sound()->playSound(kSoundButton);
+            } else if (event == TouchEventType::ENDED && onEnded) {
+                onEnded();
+            }
+        });
+}
+
 void WindowBase::setNodeVisible(eng::Node* node, bool visible) {
     if (node) {
         node->setVisible(visible);

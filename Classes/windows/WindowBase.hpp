@@ -103,6 +103,9 @@ protected:
     eng::ui::Widget* findWidget(const std::string& name) const;
     // Stretches the layout's "bg" over the screen as the fitting rule says.
     void fitBackground() const;
+    // Plays the press sound (4) when a touch on the button begins, if asked, and runs onEnded when
+    // it ends on the button. A missing button is skipped.
+    static void bindButton(eng::ui::Widget* button, std::function<void()> onEnded, bool pressSound = true);
     // Shows or hides a node that may be missing from the layout.
     static void setNodeVisible(eng::Node* node, bool visible);
     // Goes on from a finished step: scene 8 after jam stirring, else the next step.

@@ -1,29 +1,80 @@
 #include "engine/actions/Ease.hpp"
 
+#include "engine/actions/ActionFactory.hpp"
+
 #include <cmath>
 
 namespace eng {
 
 namespace {
+
 constexpr float kPi = 3.14159265358979323846f;
 constexpr float kBackOvershoot = 1.70158f;
 
-template <typename T> T* createEase(ActionInterval* action) {
-    auto* ease = new T();
-    if (!ease->initWithAction(action)) {
-        delete ease;
-        return nullptr;
-    }
-    ease->autorelease();
-    return ease;
+float easeIn(float t, float rate) {
+    return std::pow(t, rate);
 }
+
+float easeOut(float t, float rate) {
+    return std::pow(t, 1.0f / rate);
+}
+
+float easeInOut(float t, float rate) {
+    t *= 2.0f;
+    return t < 1.0f ? 0.5f * std::pow(t, rate) : 1.0f - 0.5f * std::pow(2.0f - t, rate);
+}
+
+float exponentialIn(float t, float) {
+    return t <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * (t - 1.0f));
+}
+
+float exponentialOut(float t, float) {
+    return t >= 1.0f ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t);
+}
+
+float exponentialInOut(float t, float) {
+    if (t <= 0.0f || t >= 1.0f) {
+        return t <= 0.0f ? 0.0f : 1.0f;
+    }
+    t *= 2.0f;
+    return t < 1.0f ? 0.5f * std::pow(2.0f, 10.0f * (t - 1.0f))
+                    : 0.5f * (2.0f - std::pow(2.0f, -10.0f * (t - 1.0f)));
+}
+
+float elasticOut(float t, float period) {
+    if (t <= 0.0f || t >= 1.0f) {
+        return t <= 0.0f ? 0.0f : 1.0f;
+    }
+    const float shift = period / 4.0f;
+    return std::pow(2.0f, -10.0f * t) * std::sin((t - shift) * 2.0f * kPi / period) + 1.0f;
+}
+
+float backIn(float t, float) {
+    return t * t * ((kBackOvershoot + 1.0f) * t - kBackOvershoot);
+}
+
+float backOut(float t, float) {
+    t -= 1.0f;
+    return t * t * ((kBackOvershoot + 1.0f) * t + kBackOvershoot) + 1.0f;
+}
+
+float sineInOut(float t, float) {
+    return -0.5f * (std::cos(kPi * t) - 1.0f);
+}
+
 } // namespace
 
-bool ActionEase::initWithAction(ActionInterval* action) {
-    if (!action) {
+ActionEase* ActionEase::create(ActionInterval* action, Curve curve, float parameter) {
+    return detail::makeAutoreleased<ActionEase>(action, curve, parameter);
+}
+
+bool ActionEase::init(ActionInterval* action, Curve curve, float parameter) {
+    if (!action || !curve) {
         return false;
     }
     _inner = action;
+    _curve = curve;
+    _parameter = parameter;
     return initWithDuration(action->getDuration());
 }
 
@@ -33,7 +84,7 @@ void ActionEase::startWithTarget(Node* target) {
 }
 
 void ActionEase::update(float t) {
-    _inner->update(t >= 1.0f ? 1.0f : ease(t));
+    _inner->update(t >= 1.0f ? 1.0f : _curve(t, _parameter));
 }
 
 void ActionEase::stop() {
@@ -41,114 +92,44 @@ void ActionEase::stop() {
     ActionInterval::stop();
 }
 
-EaseIn* EaseIn::create(ActionInterval* action, float rate) {
-    EaseIn* ease = createEase<EaseIn>(action);
-    if (ease) {
-        ease->_rate = rate;
-    }
-    return ease;
+ActionEase* EaseIn::create(ActionInterval* action, float rate) {
+    return ActionEase::create(action, easeIn, rate);
 }
 
-float EaseIn::ease(float t) const {
-    return std::pow(t, _rate);
+ActionEase* EaseOut::create(ActionInterval* action, float rate) {
+    return ActionEase::create(action, easeOut, rate);
 }
 
-EaseOut* EaseOut::create(ActionInterval* action, float rate) {
-    EaseOut* ease = createEase<EaseOut>(action);
-    if (ease) {
-        ease->_rate = rate;
-    }
-    return ease;
+ActionEase* EaseInOut::create(ActionInterval* action, float rate) {
+    return ActionEase::create(action, easeInOut, rate);
 }
 
-float EaseOut::ease(float t) const {
-    return std::pow(t, 1.0f / _rate);
+ActionEase* EaseExponentialIn::create(ActionInterval* action) {
+    return ActionEase::create(action, exponentialIn);
 }
 
-EaseInOut* EaseInOut::create(ActionInterval* action, float rate) {
-    EaseInOut* ease = createEase<EaseInOut>(action);
-    if (ease) {
-        ease->_rate = rate;
-    }
-    return ease;
+ActionEase* EaseExponentialOut::create(ActionInterval* action) {
+    return ActionEase::create(action, exponentialOut);
 }
 
-float EaseInOut::ease(float t) const {
-    t *= 2.0f;
-    if (t < 1.0f) {
-        return 0.5f * std::pow(t, _rate);
-    }
-    return 1.0f - 0.5f * std::pow(2.0f - t, _rate);
+ActionEase* EaseExponentialInOut::create(ActionInterval* action) {
+    return ActionEase::create(action, exponentialInOut);
 }
 
-EaseExponentialIn* EaseExponentialIn::create(ActionInterval* action) {
-    return createEase<EaseExponentialIn>(action);
+ActionEase* EaseElasticOut::create(ActionInterval* action, float period) {
+    return ActionEase::create(action, elasticOut, period);
 }
 
-float EaseExponentialIn::ease(float t) const {
-    return t <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * (t - 1.0f));
+ActionEase* EaseBackIn::create(ActionInterval* action) {
+    return ActionEase::create(action, backIn);
 }
 
-EaseExponentialOut* EaseExponentialOut::create(ActionInterval* action) {
-    return createEase<EaseExponentialOut>(action);
+ActionEase* EaseBackOut::create(ActionInterval* action) {
+    return ActionEase::create(action, backOut);
 }
 
-float EaseExponentialOut::ease(float t) const {
-    return t >= 1.0f ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t);
-}
-
-EaseExponentialInOut* EaseExponentialInOut::create(ActionInterval* action) {
-    return createEase<EaseExponentialInOut>(action);
-}
-
-float EaseExponentialInOut::ease(float t) const {
-    if (t <= 0.0f || t >= 1.0f) {
-        return t <= 0.0f ? 0.0f : 1.0f;
-    }
-    t *= 2.0f;
-    return t < 1.0f ? 0.5f * std::pow(2.0f, 10.0f * (t - 1.0f))
-                    : 0.5f * (2.0f - std::pow(2.0f, -10.0f * (t - 1.0f)));
-}
-
-EaseElasticOut* EaseElasticOut::create(ActionInterval* action, float period) {
-    EaseElasticOut* ease = createEase<EaseElasticOut>(action);
-    if (ease) {
-        ease->_period = period;
-    }
-    return ease;
-}
-
-float EaseElasticOut::ease(float t) const {
-    if (t <= 0.0f || t >= 1.0f) {
-        return t <= 0.0f ? 0.0f : 1.0f;
-    }
-    const float shift = _period / 4.0f;
-    return std::pow(2.0f, -10.0f * t) * std::sin((t - shift) * 2.0f * kPi / _period) + 1.0f;
-}
-
-EaseBackIn* EaseBackIn::create(ActionInterval* action) {
-    return createEase<EaseBackIn>(action);
-}
-
-float EaseBackIn::ease(float t) const {
-    return t * t * ((kBackOvershoot + 1.0f) * t - kBackOvershoot);
-}
-
-EaseBackOut* EaseBackOut::create(ActionInterval* action) {
-    return createEase<EaseBackOut>(action);
-}
-
-float EaseBackOut::ease(float t) const {
-    t -= 1.0f;
-    return t * t * ((kBackOvershoot + 1.0f) * t + kBackOvershoot) + 1.0f;
-}
-
-EaseSineInOut* EaseSineInOut::create(ActionInterval* action) {
-    return createEase<EaseSineInOut>(action);
-}
-
-float EaseSineInOut::ease(float t) const {
-    return -0.5f * (std::cos(kPi * t) - 1.0f);
+ActionEase* EaseSineInOut::create(ActionInterval* action) {
+    return ActionEase::create(action, sineInOut);
 }
 
 } // namespace eng

@@ -5,109 +5,64 @@
 
 namespace eng {
 
-// Runs an inner action with its progress reshaped by an easing curve f, f(0) = 0 and f(1) = 1.
+// Runs an inner action with its progress reshaped by an easing curve f, f(0) = 0 and f(1) = 1
+// exactly; in between the curve may overshoot.
 class ActionEase : public ActionInterval {
 public:
+    // The curve takes the progress and the ease's parameter (a rate, a period; unused by some).
+    using Curve = float (*)(float t, float parameter);
+
+    static ActionEase* create(ActionInterval* action, Curve curve, float parameter = 0.0f);
+    bool init(ActionInterval* action, Curve curve, float parameter);
     void startWithTarget(Node* target) override;
     void update(float t) override;
     void stop() override;
-    bool initWithAction(ActionInterval* action);
     ActionInterval* getInnerAction() const { return _inner.get(); }
 
-protected:
-    virtual float ease(float t) const = 0;
-
+private:
     RefPtr<ActionInterval> _inner;
+    Curve _curve = nullptr;
+    float _parameter = 0.0f;
 };
 
+// The eases the game uses; each makes an ActionEase with its curve.
 // t^rate.
-class EaseIn : public ActionEase {
-public:
-    static EaseIn* create(ActionInterval* action, float rate);
-
-protected:
-    float ease(float t) const override;
-    float _rate = 2.0f;
+struct EaseIn {
+    static ActionEase* create(ActionInterval* action, float rate);
 };
-
 // t^(1/rate).
-class EaseOut : public EaseIn {
-public:
-    static EaseOut* create(ActionInterval* action, float rate);
-
-protected:
-    float ease(float t) const override;
+struct EaseOut {
+    static ActionEase* create(ActionInterval* action, float rate);
 };
-
 // In for the first half, out for the second.
-class EaseInOut : public EaseIn {
-public:
-    static EaseInOut* create(ActionInterval* action, float rate);
-
-protected:
-    float ease(float t) const override;
+struct EaseInOut {
+    static ActionEase* create(ActionInterval* action, float rate);
 };
-
-// 2^(10(t-1)) (and exactly 0 at t = 0).
-class EaseExponentialIn : public ActionEase {
-public:
-    static EaseExponentialIn* create(ActionInterval* action);
-
-protected:
-    float ease(float t) const override;
+// 2^(10(t-1)), exactly 0 at t = 0.
+struct EaseExponentialIn {
+    static ActionEase* create(ActionInterval* action);
 };
-
-// 1 - 2^(-10t) (and exactly 1 at t = 1).
-class EaseExponentialOut : public ActionEase {
-public:
-    static EaseExponentialOut* create(ActionInterval* action);
-
-protected:
-    float ease(float t) const override;
+// 1 - 2^(-10t), exactly 1 at t = 1.
+struct EaseExponentialOut {
+    static ActionEase* create(ActionInterval* action);
 };
-
-class EaseExponentialInOut : public ActionEase {
-public:
-    static EaseExponentialInOut* create(ActionInterval* action);
-
-protected:
-    float ease(float t) const override;
+struct EaseExponentialInOut {
+    static ActionEase* create(ActionInterval* action);
 };
-
-// Overshoots and settles like a spring; the period defaults to 0.3.
-class EaseElasticOut : public ActionEase {
-public:
+// Overshoots and settles like a spring.
+struct EaseElasticOut {
     static constexpr float kDefaultPeriod = 0.3f;
-    static EaseElasticOut* create(ActionInterval* action, float period = kDefaultPeriod);
-
-protected:
-    float ease(float t) const override;
-    float _period = kDefaultPeriod;
+    static ActionEase* create(ActionInterval* action, float period = kDefaultPeriod);
 };
-
 // Pulls back before it goes: t^2 (2.70158 t - 1.70158).
-class EaseBackIn : public ActionEase {
-public:
-    static EaseBackIn* create(ActionInterval* action);
-
-protected:
-    float ease(float t) const override;
+struct EaseBackIn {
+    static ActionEase* create(ActionInterval* action);
 };
-
-class EaseBackOut : public ActionEase {
-public:
-    static EaseBackOut* create(ActionInterval* action);
-
-protected:
-    float ease(float t) const override;
+struct EaseBackOut {
+    static ActionEase* create(ActionInterval* action);
 };
-
-class EaseSineInOut : public ActionEase {
-public:
-    static EaseSineInOut* create(ActionInterval* action);
-
-protected:
-    float ease(float t) const override;
+struct EaseSineInOut {
+    static ActionEase* create(ActionInterval* action);
 };
 
 } // namespace eng
