@@ -34,19 +34,31 @@ GLProgramState* defaultProgramState() {
     return GLProgramState::getOrCreateWithGLProgramName(GLProgramCache::kPositionTextureColor);
 }
 
-std::vector<std::uint16_t> quadIndices() {
-    std::vector<std::uint16_t> indices(Renderer::kMaxQuadsPerDraw * 6);
-    for (std::size_t quad = 0; quad < Renderer::kMaxQuadsPerDraw; ++quad) {
-        const auto first = static_cast<std::uint16_t>(quad * 4);
-        std::uint16_t* out = &indices[quad * 6];
+// Two triangles per quad over the corners bottom-left, bottom-right, top-left, top-right.
+template <typename Index> std::vector<Index> quadIndices(std::size_t quads) {
+    std::vector<Index> indices(quads * 6);
+    for (std::size_t quad = 0; quad < quads; ++quad) {
+        const auto first = static_cast<Index>(quad * 4);
+        Index* out = &indices[quad * 6];
         out[0] = first;
-        out[1] = static_cast<std::uint16_t>(first + 1);
-        out[2] = static_cast<std::uint16_t>(first + 2);
-        out[3] = static_cast<std::uint16_t>(first + 2);
-        out[4] = static_cast<std::uint16_t>(first + 1);
-        out[5] = static_cast<std::uint16_t>(first + 3);
+        out[1] = static_cast<Index>(first + 1);
+        out[2] = static_cast<Index>(first + 2);
+        out[3] = static_cast<Index>(first + 2);
+        out[4] = static_cast<Index>(first + 1);
+        out[5] = static_cast<Index>(first + 3);
     }
     return indices;
+}
+
+template <typename Index> void uploadQuadIndices(std::size_t quads) {
+    const std::vector<Index> indices = quadIndices<Index>(quads);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(Index)),
+                 indices.data(), GL_STATIC_DRAW);
+}
+
+bool hasWideIndices() {
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions && std::strstr(extensions, "GL_OES_element_index_uint") != nullptr;
 }
 
 Rect intersection(const Rect& a, const Rect& b) {
@@ -81,6 +93,7 @@ void Renderer::beginFrame(GLView* view) {
     assert(view && "Renderer::beginFrame needs a view");
     assert(_targets.empty() && "Renderer::beginFrame inside an unfinished render target");
     GLStateCache::invalidate();
+    createBuffers();
     _stats = Stats();
     const Size frame = view->getFrameSize();
     glBindFramebuffer(GL_FRAMEBUFFER, view->getFramebuffer());
@@ -121,8 +134,9 @@ Vertex* Renderer::reserveVertices(std::size_t count) {
 Renderer::Command& Renderer::commandFor(const Material& material, bool triangles, std::size_t vertexCount) {
     if (!_commands.empty()) {
         Command& last = _commands.back();
+        const std::size_t limit = triangles ? kMaxVerticesPerDraw : _quadsPerBatch * 4;
         if (last.triangles == triangles && last.material == material &&
-            last.vertexCount + vertexCount <= kMaxVerticesPerDraw) {
+            last.vertexCount + vertexCount <= limit) {
             return last;
         }
     }
@@ -186,15 +200,24 @@ void Renderer::drawTriangles(const Material& material, const Vertex* vertices, s
 }
 
 void Renderer::createBuffers() {
+    if (_quadIndexBuffer != 0) {
+        return;
+    }
+    if (hasWideIndices()) {
+        _quadsPerBatch = kMaxQuadsPerWideDraw;
+        _quadIndexType = GL_UNSIGNED_INT;
+    }
     for (std::size_t slot = 0; slot < kBufferRing; ++slot) {
         glGenBuffers(1, &_vertexBuffers[slot].name);
         glGenBuffers(1, &_triangleIndexBuffers[slot].name);
     }
     glGenBuffers(1, &_quadIndexBuffer);
-    const std::vector<std::uint16_t> indices = quadIndices();
     GLStateCache::bindElementArrayBuffer(_quadIndexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)),
-                 indices.data(), GL_STATIC_DRAW);
+    if (_quadIndexType == GL_UNSIGNED_INT) {
+        uploadQuadIndices<std::uint32_t>(_quadsPerBatch);
+    } else {
+        uploadQuadIndices<std::uint16_t>(_quadsPerBatch);
+    }
 }
 
 namespace {
@@ -226,9 +249,6 @@ void Renderer::upload() {
 void Renderer::flush() {
     if (_commands.empty()) {
         return;
-    }
-    if (_quadIndexBuffer == 0) {
-        createBuffers();
     }
     upload();
     glEnableVertexAttribArray(GLProgram::kAttributePosition);
@@ -265,7 +285,7 @@ void Renderer::drawCommand(const Command& command) {
                        reinterpret_cast<const void*>(command.firstIndex * sizeof(std::uint16_t)));
     } else {
         GLStateCache::bindElementArrayBuffer(_quadIndexBuffer);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.vertexCount / 4 * 6), GL_UNSIGNED_SHORT,
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.vertexCount / 4 * 6), _quadIndexType,
                        nullptr);
     }
     ++_stats.drawCalls;
@@ -276,6 +296,7 @@ void Renderer::pushRenderTarget(GLuint framebuffer, int pixelsWide, int pixelsHi
     flush();
     if (_targets.empty()) {
         GLStateCache::invalidate();
+        createBuffers();
     }
     Target target;
     target.framebuffer = framebuffer;

@@ -27,8 +27,11 @@ class GLView;
 // target or scissor rectangle is pushed or popped, and when flush() is called.
 class Renderer {
 public:
-    // Quads one draw call can take with 16-bit indices.
+    // Most quads one allocateQuads call may ask for, and one draw call's quads with 16-bit
+    // indices; where the GL has 32-bit indices, consecutive quads merge up to kMaxQuadsPerWideDraw.
     static constexpr std::size_t kMaxQuadsPerDraw = 16384;
+    static constexpr std::size_t kMaxQuadsPerWideDraw = 65536;
+    // Most vertices of one triangle batch (16-bit indices).
     static constexpr std::size_t kMaxVerticesPerDraw = kMaxQuadsPerDraw * 4;
 
     struct Stats {
@@ -72,6 +75,8 @@ public:
     void popScissor();
 
     const Mat4& getProjection() const;
+    // Quads one draw call takes on this GL (kMaxQuadsPerDraw or kMaxQuadsPerWideDraw).
+    std::size_t getMaxQuadsPerBatch() const { return _quadsPerBatch; }
     // Counts since the frame began (including render-target drawing during it).
     const Stats& getStats() const { return _stats; }
     const Stats& getLastFrameStats() const { return _lastFrameStats; }
@@ -97,6 +102,7 @@ private:
 
     Command& commandFor(const Material& material, bool triangles, std::size_t vertexCount);
     Vertex* reserveVertices(std::size_t count);
+    // Makes the GL buffers once a context is current (the first frame or render target).
     void createBuffers();
     // Copies the pending vertices and triangle indices into the next buffers of the ring.
     void upload();
@@ -120,6 +126,8 @@ private:
     StreamBuffer _triangleIndexBuffers[kBufferRing];
     std::size_t _ringSlot = 0;
     GLuint _quadIndexBuffer = 0;
+    std::size_t _quadsPerBatch = kMaxQuadsPerDraw;
+    GLenum _quadIndexType = GL_UNSIGNED_SHORT;
     const GLProgramState* _appliedState = nullptr;
 
     Stats _stats;

@@ -104,7 +104,7 @@ TEST_F(RendererTest, EveryChangeOfTextureBlendOrPrimitiveStartsADrawCall) {
 TEST_F(RendererTest, ABatchLargerThanTheIndexBufferIsSplit) {
     const eng::Material material{textures[0], nullptr, eng::BlendFunc::ALPHA_PREMULTIPLIED};
     renderer.beginFrame(view);
-    for (std::size_t i = 0; i < eng::Renderer::kMaxQuadsPerDraw + 10; ++i) {
+    for (std::size_t i = 0; i < renderer.getMaxQuadsPerBatch() + 10; ++i) {
         quad(renderer, material, {0, 0, 1, 1}, kRed);
     }
     renderer.endFrame();
