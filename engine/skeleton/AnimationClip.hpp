@@ -22,7 +22,6 @@ public:
     // animation does not key are left as they are.
     void apply(Skeleton& skeleton, float time) const;
     const EventTimeline& getEvents() const { return _events; }
-    const std::vector<std::unique_ptr<SkeletonTimeline>>& getTimelines() const { return _timelines; }
 
 private:
     std::string _name;

@@ -8,7 +8,7 @@ namespace eng {
 
 Armature* Armature::create(const std::string& name) {
     auto* armature = new Armature();
-    if (!armature->init(name)) {
+    if (!armature->initWithName(name)) {
         delete armature;
         return nullptr;
     }
@@ -16,7 +16,7 @@ Armature* Armature::create(const std::string& name) {
     return armature;
 }
 
-bool Armature::init(const std::string& name) {
+bool Armature::initWithName(const std::string& name) {
     _data = ArmatureDataManager::getInstance()->getArmatureData(name);
     if (!_data) {
         log("armature %s: not in the armature data store (load its file first)", name.c_str());

@@ -18,7 +18,7 @@ class Armature : public Node {
 public:
     // Autoreleased; null (logged) when the store holds no armature of that name.
     static Armature* create(const std::string& name);
-    virtual bool init(const std::string& name);
+    bool initWithName(const std::string& name);
 
     // Borrowed; lives as long as the armature.
     ArmatureAnimation* getAnimation() const { return _animation.get(); }

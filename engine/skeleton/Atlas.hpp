@@ -62,7 +62,6 @@ public:
     // Loads each page picture through the texture cache and completes the regions' coordinates.
     void loadTextures();
 
-    const std::string& getSourceName() const { return _sourceName; }
     const std::vector<AtlasPage>& getPages() const { return _pages; }
     const std::vector<AtlasRegion>& getRegions() const { return _regions; }
     // The first region of that name; null when there is none.

@@ -29,8 +29,6 @@ public:
 
     void apply(Skeleton& skeleton, float time) const override;
     float getDuration() const override { return _keys.getDuration(); }
-    BoneProperty getProperty() const { return _property; }
-    int getBoneIndex() const { return _boneIndex; }
 
 private:
     BoneProperty _property;

@@ -14,10 +14,6 @@ void Keyframes::setKey(std::size_t frame, float time, const float* values) {
               _values.begin() + static_cast<std::ptrdiff_t>(frame * _channelCount));
 }
 
-void Keyframes::setValue(std::size_t frame, std::size_t channel, float value) {
-    _values[frame * _channelCount + channel] = value;
-}
-
 void Keyframes::setCurve(std::size_t frame, std::size_t channel, const KeyCurve& curve) {
     _curves[frame * _channelCount + channel] = curve;
 }

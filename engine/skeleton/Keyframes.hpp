@@ -13,10 +13,8 @@ class Keyframes {
 public:
     Keyframes(std::size_t channelCount, std::size_t frameCount);
 
-    std::size_t getFrameCount() const { return _times.size(); }
     std::size_t getChannelCount() const { return _channelCount; }
     void setKey(std::size_t frame, float time, const float* values);
-    void setValue(std::size_t frame, std::size_t channel, float value);
     void setCurve(std::size_t frame, std::size_t channel, const KeyCurve& curve);
     float getTime(std::size_t frame) const { return _times[frame]; }
     float getValue(std::size_t frame, std::size_t channel) const {

@@ -38,14 +38,6 @@ SkeletonDataCache::getSkeletonData(const std::string& jsonFile, const std::strin
     return data;
 }
 
-std::size_t SkeletonDataCache::getLiveCount() const {
-    std::size_t live = 0;
-    for (const auto& entry : _data) {
-        live += entry.second.expired() ? 0 : 1;
-    }
-    return live;
-}
-
 void SkeletonDataCache::dropExpired() {
     for (auto entry = _data.begin(); entry != _data.end();) {
         entry = entry->second.expired() ? _data.erase(entry) : std::next(entry);

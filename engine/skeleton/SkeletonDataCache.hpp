@@ -19,8 +19,6 @@ public:
     // failures are not remembered.
     std::shared_ptr<const SkeletonData> getSkeletonData(const std::string& jsonFile,
                                                         const std::string& atlasFile, float scale);
-    // Entries whose data is still in use.
-    std::size_t getLiveCount() const;
 
 private:
     SkeletonDataCache() = default;

@@ -12,9 +12,7 @@
 #include <rapidjson/error/en.h>
 
 #include <cmath>
-#include <cstring>
 #include <limits>
-#include <unordered_set>
 
 namespace eng {
 

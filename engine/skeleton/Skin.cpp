@@ -21,8 +21,4 @@ const Attachment* Skin::getAttachment(int slotIndex, const std::string& key) con
     return found == attachments.end() ? nullptr : found->second.get();
 }
 
-Attachment* Skin::getAttachment(int slotIndex, const std::string& key) {
-    return const_cast<Attachment*>(static_cast<const Skin&>(*this).getAttachment(slotIndex, key));
-}
-
 } // namespace eng

@@ -20,7 +20,6 @@ public:
     void addAttachment(int slotIndex, const std::string& key, std::unique_ptr<Attachment> attachment);
     // Null when the skin has no such attachment.
     const Attachment* getAttachment(int slotIndex, const std::string& key) const;
-    Attachment* getAttachment(int slotIndex, const std::string& key);
     // Attachments of one slot by key.
     const std::unordered_map<std::string, std::unique_ptr<Attachment>>& getAttachments(int slotIndex) const {
         return _bySlot[slotIndex];
