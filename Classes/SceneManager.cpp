@@ -11,25 +11,26 @@
 
 namespace {
 
-using Show = void (SceneManager::*)();
+using Show = void (*)(SceneManager&);
 
+// The per-step shows in scene order.
 constexpr Show kShows[SceneManager::kSceneCount] = {
-    &SceneManager::showMainScene,
-    &SceneManager::showSecondLoadingScene,
-    &SceneManager::showGateScene,
-    &SceneManager::showSelectMilkshakeMaterialScene,
-    &SceneManager::showStirMilkshakeScene,
-    &SceneManager::showMakeMilkshakeScene,
-    &SceneManager::showSelectGlassScene,
-    &SceneManager::showPourMilkshakeScene,
-    &SceneManager::showSelectJamFlavorScene,
-    &SceneManager::showSelectJamMaterialScene,
-    &SceneManager::showCutFruitScene,
-    &SceneManager::showStirJamMaterialScene,
-    &SceneManager::showDecorativeScene,
-    &SceneManager::showSelectSuckerScene,
-    &SceneManager::showPhototScene,
-    &SceneManager::showEatScene,
+    [](SceneManager& flow) { flow.showMainScene(); },
+    [](SceneManager& flow) { flow.showSecondLoadingScene(); },
+    [](SceneManager& flow) { flow.showGateScene(); },
+    [](SceneManager& flow) { flow.showSelectMilkshakeMaterialScene(); },
+    [](SceneManager& flow) { flow.showStirMilkshakeScene(); },
+    [](SceneManager& flow) { flow.showMakeMilkshakeScene(); },
+    [](SceneManager& flow) { flow.showSelectGlassScene(); },
+    [](SceneManager& flow) { flow.showPourMilkshakeScene(); },
+    [](SceneManager& flow) { flow.showSelectJamFlavorScene(); },
+    [](SceneManager& flow) { flow.showSelectJamMaterialScene(); },
+    [](SceneManager& flow) { flow.showCutFruitScene(); },
+    [](SceneManager& flow) { flow.showStirJamMaterialScene(); },
+    [](SceneManager& flow) { flow.showDecorativeScene(); },
+    [](SceneManager& flow) { flow.showSelectSuckerScene(); },
+    [](SceneManager& flow) { flow.showPhototScene(); },
+    [](SceneManager& flow) { flow.showEatScene(); },
 };
 
 WindowsManager* windows() {
@@ -59,7 +60,7 @@ void SceneManager::showScene(int n) {
     if (n == 0) {
         _preScene = kNoScene;
     }
-    (this->*kShows[n])();
+    kShows[n](*this);
     _curScene = n;
 }
 

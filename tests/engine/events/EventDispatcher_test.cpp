@@ -95,7 +95,7 @@ TEST_F(EventDispatcherTest, PausedHiddenFromAndRemovedNodesDuringDispatch) {
     auto* remover = EventListenerTouchOneByOne::create();
     Node* removerNode = Node::create();
     scene->addChild(removerNode, 9);
-    Node* victimNode = victim->getAssociatedNode();
+    RefPtr<Node> victimNode(victim->getAssociatedNode());
     remover->onTouchBegan = [victimNode](Touch*, Event*) {
         victimNode->removeFromParent();
         return false;

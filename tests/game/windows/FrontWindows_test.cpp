@@ -70,7 +70,8 @@ TEST_F(FrontWindowsTest, TheLoadingBarFillsInOneHundredAndTwentyFiveFramesAndMov
     driver.step(); // the login scene enters: its bar starts with the next frame
     auto* loading = dynamic_cast<LoadingWindow*>(WindowsManager::getInstance()->findWindow(EWINDOW_TYPE_LOADING));
     ASSERT_NE(loading, nullptr);
-    auto* bar = dynamic_cast<eng::ui::LoadingBar*>(widget(loading, "ProgressBar"));
+    // The bar is held: the title replaces the login scene, window and bar, in the same frame.
+    eng::RefPtr<eng::ui::LoadingBar> bar(dynamic_cast<eng::ui::LoadingBar*>(widget(loading, "ProgressBar")));
     ASSERT_NE(bar, nullptr);
     test::LogCapture log;
     driver.step(124);
