@@ -27,8 +27,6 @@ inline void PrintTo(const Color4B& c, std::ostream* out) {
 
 namespace {
 
-constexpr float kFrame = eng::TestDriver::kDefaultFrameTime;
-
 // A running scene on a clean director with the headless view, the skeleton fixtures on the
 // search path, and every cache emptied afterwards. The drawing fixture "draw.json" has regions
 // "red" (bone a at (-30, 0)), "flag" (bone b at (30, 20), turned 90: green half below, blue
