@@ -87,7 +87,6 @@ private:
     std::vector<RefPtr<Scene>> _sceneStack;
     RefPtr<Scene> _runningScene;
     RefPtr<Scene> _nextScene;
-    bool _cleanupRunningScene = false;
 
     double _animationInterval = 1.0 / 60.0;
     bool _animating = true;
