@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Runs engine_sprites beside raw_sprites (the hand-written one-draw-call yardstick), alternating
-the two so that machine load hits both alike, and prints the median fps of each and their ratio.
+"""Runs engine_sprites beside raw_sprites (the hand-written one-draw-call yardstick) in the order
+raw, engine, engine, raw per repeat, so that drifting machine load hits both alike, and prints the
+median fps of each and their ratio.
 
 usage: compare.py BUILD_DIR [REPEATS]"""
 
@@ -34,8 +35,8 @@ def main():
     for n, frames, quad in CASES:
         runs = {"engine": [], "raw": []}
         for _ in range(repeats):
-            runs["raw"].append(fps(raw, n, frames, quad))
-            runs["engine"].append(fps(engine, n, frames, quad))
+            for name in ("raw", "engine", "engine", "raw"):
+                runs[name].append(fps(raw if name == "raw" else engine, n, frames, quad))
         e, r = statistics.median(runs["engine"]), statistics.median(runs["raw"])
         print("N=%-6d quad=%-3d engine=%7.2f fps  raw=%7.2f fps  engine/raw=%.3f" % (n, quad, e, r, e / r))
 
