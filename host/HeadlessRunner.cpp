@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -94,8 +95,10 @@ int HeadlessRunner::run() {
             }
         }
     }
+    std::error_code ignored;
+    const std::string where = std::filesystem::absolute(_options.outDir, ignored).string();
     std::printf("bramblo: ran %d frames headless (%gx%g pixels); wrote %d picture%s to %s/\n", frame - 1,
-                frameSize.width, frameSize.height, pictures, pictures == 1 ? "" : "s", _options.outDir.c_str());
+                frameSize.width, frameSize.height, pictures, pictures == 1 ? "" : "s", where.c_str());
     if (session.quitRequested()) {
         std::printf("bramblo: the game asked to leave after frame %d\n", frame - 1);
     }

@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
             return reportLiveObjects(window.run());
         }
         std::printf("bramblo: no display could be opened, so the game runs headless and writes pictures\n");
+        std::fflush(stdout);
     }
     HeadlessRunner headless(*options, std::move(script));
     return reportLiveObjects(headless.run());
