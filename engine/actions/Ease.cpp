@@ -1,6 +1,7 @@
 #include "engine/actions/Ease.hpp"
 
 #include "engine/actions/ActionFactory.hpp"
+#include "engine/base/MathConstants.hpp"
 
 #include <cmath>
 
@@ -8,7 +9,6 @@ namespace eng {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979323846f;
 constexpr float kBackOvershoot = 1.70158f;
 
 float easeIn(float t, float rate) {

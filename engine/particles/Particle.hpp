@@ -7,8 +7,6 @@ namespace eng {
 
 // One live particle. Points, seconds; the deltas are per second of life.
 struct Particle {
-    static constexpr float kRadiansPerDegree = 3.14159265358979f / 180.0f;
-
     // Offset from the emitter origin recorded at birth.
     Vec2 position;
     // The emitter origin at birth, in the space the system's position type keeps particles in.

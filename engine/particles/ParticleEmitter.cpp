@@ -1,4 +1,5 @@
 #include "engine/particles/ParticleEmitter.hpp"
+#include "engine/base/MathConstants.hpp"
 
 #include "engine/particles/ParticleConfigReader.hpp"
 
@@ -124,7 +125,7 @@ void ParticleEmitter::spawn(const Vec2& origin, float age) {
     particle.spin = vary(_config.startSpin, _config.startSpinVariance);
     particle.deltaSpin = (vary(_config.endSpin, _config.endSpinVariance) - particle.spin) / life;
 
-    const float direction = vary(_config.angle, _config.angleVariance) * Particle::kRadiansPerDegree;
+    const float direction = vary(_config.angle, _config.angleVariance) * kDegreesToRadians;
     if (_config.mode == ParticleEmitterMode::Gravity) {
         initGravityMotion(particle, direction);
     } else {
@@ -148,8 +149,7 @@ void ParticleEmitter::initRadiusMotion(Particle& particle, float direction, floa
     particle.radius = vary(mode.startRadius, mode.startRadiusVariance);
     particle.deltaRadius = (vary(mode.endRadius, mode.endRadiusVariance) - particle.radius) / life;
     particle.angle = direction;
-    particle.angularSpeed =
-        vary(mode.rotatePerSecond, mode.rotatePerSecondVariance) * Particle::kRadiansPerDegree;
+    particle.angularSpeed = vary(mode.rotatePerSecond, mode.rotatePerSecondVariance) * kDegreesToRadians;
 }
 
 // Dead particles are swapped with the last one, so removal moves nothing else and allocates nothing.
@@ -191,7 +191,7 @@ void ParticleEmitter::moveByGravity(Particle& particle, float dt) const {
     particle.position += particle.velocity * dt;
     if (mode.rotationIsDirection) {
         // The velocity's angle is counter-clockwise; spin is clockwise.
-        particle.spin = -particle.velocity.getAngle() / Particle::kRadiansPerDegree;
+        particle.spin = -particle.velocity.getAngle() / kDegreesToRadians;
     } else {
         particle.spin += particle.deltaSpin * dt;
     }

@@ -1,4 +1,5 @@
 #include "engine/particles/ParticleSystemQuad.hpp"
+#include "engine/base/MathConstants.hpp"
 
 #include "engine/base/Log.hpp"
 #include "engine/particles/ParticleConfigReader.hpp"
@@ -134,7 +135,7 @@ std::size_t ParticleSystemQuad::writeQuads(Vertex* out, std::size_t maxQuads,
         const Vec2 centre = toNode.apply(p.origin) + p.position;
         const float half = p.size * 0.5f;
         // Clockwise spin: the quad's x axis turns to (cos, -sin), its y axis to (sin, cos).
-        const float radians = p.spin * Particle::kRadiansPerDegree;
+        const float radians = p.spin * kDegreesToRadians;
         const Vec2 axisX = Vec2(std::cos(radians), -std::sin(radians)) * half;
         const Vec2 axisY = Vec2(-axisX.y, axisX.x);
         const Color4B vertex = vertexColor(p.color, tint, premultiply);

@@ -1,5 +1,7 @@
 #include "engine/scene/DrawNode.hpp"
 
+#include "engine/base/MathConstants.hpp"
+
 #include "engine/render/Renderer.hpp"
 
 #include <algorithm>
@@ -9,7 +11,6 @@ namespace eng {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr unsigned int kMinArcSegments = 8;
 constexpr unsigned int kMaxArcSegments = 128;
 

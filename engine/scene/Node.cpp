@@ -1,5 +1,6 @@
 #include "engine/scene/Node.hpp"
 
+#include "engine/base/MathConstants.hpp"
 #include "engine/events/EventDispatcher.hpp"
 #include "engine/scene/Action.hpp"
 #include "engine/scene/ActionManager.hpp"
@@ -17,8 +18,6 @@ std::uint64_t nextOrderOfArrival() {
     static std::uint64_t counter = 0;
     return ++counter;
 }
-
-constexpr float kDegreesToRadians = 3.14159265358979323846f / 180.0f;
 
 Scheduler* scheduler() {
     return Director::getInstance()->getScheduler();
