@@ -12,30 +12,11 @@
 #include "engine/scene/Director.hpp"
 #include "engine/scene/Scene.hpp"
 
+#include "AllocationCounter.hpp"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -44,8 +25,8 @@ constexpr int kWarmUpFrames = 180;
 const char* const kEffect = "fountain.plist";
 
 void setAllocationCounter(benchmark::State& state, long before) {
-    state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(allocations - before), benchmark::Counter::kAvgIterations);
+    state.counters["allocs/frame"] = benchmark::Counter(
+        static_cast<double>(bench::allocationCount() - before), benchmark::Counter::kAvgIterations);
 }
 
 eng::ParticleConfig readEffect() {
@@ -74,7 +55,7 @@ void BM_SimulateThousandParticles(benchmark::State& state) {
     for (int i = 0; i < kWarmUpFrames; ++i) {
         emitter.update(kFrame, eng::Vec2::ZERO);
     }
-    const long before = allocations;
+    const long before = bench::allocationCount();
     for (auto _ : state) {
         emitter.update(kFrame, eng::Vec2::ZERO);
         benchmark::DoNotOptimize(emitter.getParticles().data());
@@ -98,7 +79,7 @@ void BM_UpdateAndWriteQuadsOfThousandParticles(benchmark::State& state) {
         system->update(kFrame);
     }
     std::vector<eng::Vertex> quads(static_cast<std::size_t>(system->getTotalParticles()) * 4);
-    const long before = allocations;
+    const long before = bench::allocationCount();
     for (auto _ : state) {
         system->update(kFrame);
         system->writeQuads(quads.data(), system->getTotalParticles(), system->getNodeToWorldTransform());
@@ -131,7 +112,7 @@ void BM_HeadlessFrameOfThousandParticles(benchmark::State& state) {
     for (int i = 0; i < kWarmUpFrames; ++i) {
         director->mainLoop(kFrame);
     }
-    const long before = allocations;
+    const long before = bench::allocationCount();
     for (auto _ : state) {
         director->mainLoop(kFrame);
     }

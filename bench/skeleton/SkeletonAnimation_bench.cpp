@@ -9,30 +9,11 @@
 #include "engine/skeleton/SkeletonAnimation.hpp"
 #include "engine/skeleton/SkeletonJson.hpp"
 
+#include "AllocationCounter.hpp"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -111,13 +92,13 @@ eng::SkeletonAnimation* makeSkeleton(eng::Texture2D* texture) {
 }
 
 void setAllocationCounter(benchmark::State& state, long before) {
-    state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(allocations - before), benchmark::Counter::kAvgIterations);
+    state.counters["allocs/frame"] = benchmark::Counter(
+        static_cast<double>(bench::allocationCount() - before), benchmark::Counter::kAvgIterations);
 }
 
 void BM_UpdateThirtyBoneSkeleton(benchmark::State& state) {
     eng::SkeletonAnimation* node = makeSkeleton(nullptr);
-    const long before = allocations;
+    const long before = bench::allocationCount();
     for (auto _ : state) {
         node->update(kFrame);
         benchmark::DoNotOptimize(node->findBone("b29")->getWorldX());
@@ -141,7 +122,7 @@ void BM_UpdateAndDrawThirtyBoneSkeleton(benchmark::State& state) {
     texture->retain();
     eng::SkeletonAnimation* node = makeSkeleton(texture);
     eng::Renderer renderer;
-    const long before = allocations;
+    const long before = bench::allocationCount();
     for (auto _ : state) {
         node->update(kFrame);
         renderer.beginFrame(view);
