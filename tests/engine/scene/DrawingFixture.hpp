@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/Pictures.hpp"
+
 #include "engine/base/AutoreleasePool.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "engine/render/Image.hpp"
@@ -46,19 +48,11 @@ protected:
     // fresh render texture cleared to `background`; returns the picture, top row first.
     static eng::Image* render(eng::Node* node, int width, int height,
                               const eng::Color4F& background = eng::Color4F(0, 0, 0, 0)) {
-        eng::RenderTexture* target = eng::RenderTexture::create(width, height);
-        target->beginWithClear(background.r, background.g, background.b, background.a);
-        target->drawNode(node);
-        target->end();
-        return target->newImage(true);
+        return renderNode(node, width, height, background);
     }
-    // The picture's pixel at point (x, y) counted from its lower-left corner.
-    static eng::Color4B at(const eng::Image* picture, int x, int y) {
-        return picture->getPixel(x, picture->getHeight() - 1 - y);
-    }
+    static eng::Color4B at(const eng::Image* picture, int x, int y) { return pixelAt(picture, x, y); }
     static bool near(const eng::Color4B& a, const eng::Color4B& b, int tolerance) {
-        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-               std::abs(a.b - b.b) <= tolerance && std::abs(a.a - b.a) <= tolerance;
+        return nearColor(a, b, tolerance);
     }
 };
 

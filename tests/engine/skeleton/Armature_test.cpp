@@ -1,4 +1,5 @@
 #include "engine/skeleton/Armature.hpp"
+#include "support/Pictures.hpp"
 
 #include "engine/base/AutoreleasePool.hpp"
 #include "engine/platform/FileUtils.hpp"
@@ -199,13 +200,9 @@ TEST_F(ArmatureTest, TheMovementCallbackMayRemoveTheArmature) {
 TEST_F(ArmatureTest, DrawsItsPicturesFromSpriteFramesOrItsAtlas) {
     eng::Armature* critter = makeCritter(false);
     critter->setPosition(40, 40);
-    eng::RenderTexture* target = eng::RenderTexture::create(128, 128);
-    target->beginWithClear(0, 0, 0, 0);
-    target->drawNode(critter);
-    target->end();
-    eng::Image* picture = target->newImage(true);
+    eng::Image* picture = test::renderNode(critter, 128, 128);
     ASSERT_NE(picture, nullptr);
-    const auto at = [&](int x, int y) { return picture->getPixel(x, picture->getHeight() - 1 - y); };
+    const auto at = [&](int x, int y) { return test::pixelAt(picture, x, y); };
     EXPECT_EQ(at(50, 60), eng::Color4B(255, 0, 0, 255))
         << "the frame's picture over the box (30..70, 50..70)";
     EXPECT_EQ(at(50, 45), eng::Color4B(0, 0, 0, 0));
@@ -222,10 +219,7 @@ TEST_F(ArmatureTest, DrawsItsPicturesFromSpriteFramesOrItsAtlas) {
     eng::Armature* sparkle = eng::Armature::create("Sparkle");
     ASSERT_NE(sparkle, nullptr);
     sparkle->setPosition(64, 64);
-    target->beginWithClear(0, 0, 0, 0);
-    target->drawNode(sparkle);
-    target->end();
-    picture = target->newImage(true);
+    picture = test::renderNode(sparkle, 128, 128);
     EXPECT_EQ(at(64, 64), eng::Color4B(255, 255, 255, 255));
 }
 

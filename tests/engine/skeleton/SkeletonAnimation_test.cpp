@@ -1,4 +1,5 @@
 #include "engine/skeleton/SkeletonAnimation.hpp"
+#include "support/Pictures.hpp"
 
 #include "engine/base/AutoreleasePool.hpp"
 #include "engine/platform/FileUtils.hpp"
@@ -54,20 +55,10 @@ protected:
         return eng::SkeletonAnimation::createWithJsonFile("draw.json", "draw.atlas", 1.0f);
     }
     // The node drawn at its position into a 128 x 128 picture.
-    static eng::Image* render(eng::Node* node) {
-        eng::RenderTexture* target = eng::RenderTexture::create(128, 128);
-        target->beginWithClear(0, 0, 0, 0);
-        target->drawNode(node);
-        target->end();
-        return target->newImage(true);
-    }
-    // Pixel at point (x, y) from the picture's lower-left corner.
-    static eng::Color4B at(const eng::Image* picture, int x, int y) {
-        return picture->getPixel(x, picture->getHeight() - 1 - y);
-    }
+    static eng::Image* render(eng::Node* node) { return test::renderNode(node, 128, 128); }
+    static eng::Color4B at(const eng::Image* picture, int x, int y) { return test::pixelAt(picture, x, y); }
     static bool near(const eng::Color4B& a, const eng::Color4B& b, int tolerance = 2) {
-        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-               std::abs(a.b - b.b) <= tolerance && std::abs(a.a - b.a) <= tolerance;
+        return test::nearColor(a, b, tolerance);
     }
 
     eng::Scene* scene = nullptr;

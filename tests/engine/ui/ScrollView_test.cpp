@@ -15,7 +15,7 @@ class ScrollViewTest : public test::UiDrawingTest {};
 std::pair<int, int> barColumns(const eng::Image* shot, int y) {
     int first = -1, last = -1;
     for (int x = 0; x < shot->getWidth(); ++x) {
-        if (shot->getPixel(x, shot->getHeight() - 1 - y).a > 0) {
+        if (test::pixelAt(shot, x, y).a > 0) {
             first = first < 0 ? x : first;
             last = x;
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/Pictures.hpp"
+
 #include "engine/base/AutoreleasePool.hpp"
 #include "engine/render/Image.hpp"
 #include "engine/render/SpriteFrameCache.hpp"
@@ -43,16 +45,9 @@ protected:
 
     // Draws the node (its parent's origin at the picture's lower-left corner) on transparent black.
     static eng::Image* render(eng::Node* node, int width, int height) {
-        eng::RenderTexture* target = eng::RenderTexture::create(width, height);
-        target->beginWithClear(0, 0, 0, 0);
-        target->drawNode(node);
-        target->end();
-        return target->newImage(true);
+        return renderNode(node, width, height);
     }
-    // The pixel at point (x, y) counted from the picture's lower-left corner.
-    static eng::Color4B at(const eng::Image* picture, int x, int y) {
-        return picture->getPixel(x, picture->getHeight() - 1 - y);
-    }
+    static eng::Color4B at(const eng::Image* picture, int x, int y) { return pixelAt(picture, x, y); }
     // The pixels of one row, left to right.
     static std::vector<eng::Color4B> row(const eng::Image* picture, int y) {
         std::vector<eng::Color4B> pixels;
