@@ -1,10 +1,10 @@
 #include "ParticleFileExercise.hpp"
 
 #include "support/LogCapture.hpp"
+#include "support/MutationRun.hpp"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -206,11 +206,6 @@ private:
     std::mt19937 _random;
 };
 
-std::uint32_t seedFromEnvironment() {
-    const char* seed = std::getenv("BRAMBLO_FUZZ_SEED");
-    return seed ? static_cast<std::uint32_t>(std::strtoul(seed, nullptr, 10)) : kDefaultSeed;
-}
-
 // Mutants of the fixtures must be refused cleanly or read into sane effects: no crash, no
 // sanitizer report, no number or particle escaping its bounds.
 TEST(ParticleFileFuzz, MutatedEffectFilesAreRefusedOrReadSafely) {
@@ -220,24 +215,9 @@ TEST(ParticleFileFuzz, MutatedEffectFilesAreRefusedOrReadSafely) {
         ASSERT_FALSE(seed.empty());
         ASSERT_EQ(test::ParticleFileExercise::run(seed), "");
     }
-    const char* seconds = std::getenv("BRAMBLO_FUZZ_SECONDS");
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::seconds(seconds ? std::atoi(seconds) : 0);
-    const std::uint32_t seed = seedFromEnvironment();
-    EffectMutator mutator(seed);
-    test::LogCapture logs;
-    long mutants = 0;
-    for (; seconds ? std::chrono::steady_clock::now() < deadline : mutants < kDefaultMutants; ++mutants) {
-        // Half the time a mutant of a mutant, to reach deeper.
-        const std::string& base = seeds[mutator.below(seeds.size())];
-        const std::string mutant = mutator.mutate(mutator.below(2) ? base : mutator.mutate(base));
-        const std::string problem = test::ParticleFileExercise::run(mutant);
-        logs.clear();
-        if (!problem.empty()) {
-            FAIL() << problem << " (seed " << seed << ", mutant " << mutants << "):\n" << mutant;
-        }
-    }
-    std::cout << "checked " << mutants << " mutants from seed " << seed << "\n";
+    EXPECT_EQ(test::runMutants<EffectMutator>(seeds, kDefaultSeed, kDefaultMutants,
+                                              test::ParticleFileExercise::run),
+              "");
 }
 
 } // namespace

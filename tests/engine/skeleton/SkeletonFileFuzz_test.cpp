@@ -2,12 +2,11 @@
 
 #include "skeleton/SkeletonFixtures.hpp"
 #include "support/LogCapture.hpp"
+#include "support/MutationRun.hpp"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <iostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -157,11 +156,6 @@ private:
     std::mt19937 _random;
 };
 
-std::uint32_t seedFromEnvironment() {
-    const char* seed = std::getenv("BRAMBLO_FUZZ_SEED");
-    return seed ? static_cast<std::uint32_t>(std::strtoul(seed, nullptr, 10)) : kDefaultSeed;
-}
-
 // Mutants of the fixtures must be refused with a log line or read into data the runtime can play,
 // pose, hit-test and draw from: no crash, no sanitizer report, no broken invariant.
 TEST(SkeletonFileFuzz, MutatedSkeletonsAndAtlasesAreRefusedOrPlayedSafely) {
@@ -170,27 +164,14 @@ TEST(SkeletonFileFuzz, MutatedSkeletonsAndAtlasesAreRefusedOrPlayedSafely) {
         seeds.push_back(test::readFixture(name));
         ASSERT_FALSE(seeds.back().empty()) << name;
     }
-    test::LogCapture logs;
-    for (std::size_t i = 0; i < seeds.size(); ++i) {
-        ASSERT_EQ(test::SkeletonExercise::run(seeds[i]), "") << kFixtures[i];
-    }
-    const char* seconds = std::getenv("BRAMBLO_FUZZ_SECONDS");
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::seconds(seconds ? std::atoi(seconds) : 0);
-    const std::uint32_t seed = seedFromEnvironment();
-    JsonMutator mutator(seed);
-    long mutants = 0;
-    for (; seconds ? std::chrono::steady_clock::now() < deadline : mutants < kDefaultMutants; ++mutants) {
-        // Half the time a mutant of a mutant, to reach deeper.
-        const std::string& base = seeds[mutator.below(seeds.size())];
-        const std::string mutant = mutator.mutate(mutator.below(2) ? base : mutator.mutate(base));
-        const std::string problem = test::SkeletonExercise::run(mutant);
-        logs.clear();
-        if (!problem.empty()) {
-            FAIL() << problem << " (seed " << seed << ", mutant " << mutants << "):\n" << mutant;
+    {
+        test::LogCapture logs;
+        for (std::size_t i = 0; i < seeds.size(); ++i) {
+            ASSERT_EQ(test::SkeletonExercise::run(seeds[i]), "") << kFixtures[i];
         }
     }
-    std::cout << "checked " << mutants << " mutants from seed " << seed << "\n";
+    EXPECT_EQ(
+        test::runMutants<JsonMutator>(seeds, kDefaultSeed, kDefaultMutants, test::SkeletonExercise::run), "");
 }
 
 } // namespace
