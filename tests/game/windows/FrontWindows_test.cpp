@@ -3,7 +3,9 @@
 #include "engine/events/EventDispatcher.hpp"
 #include "engine/events/EventListenerKeyboard.hpp"
 #include "engine/platform/HostBridge.hpp"
+#include "engine/render/Image.hpp"
 #include "engine/scene/LayerColor.hpp"
+#include "engine/scene/RenderTexture.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Helper.hpp"
@@ -139,6 +141,18 @@ TEST_F(FrontWindowsTest, TheBackKeyOnTheTitleAsksTheHostToLeave) {
     driver.pressBack();
     driver.step();
     EXPECT_EQ(exits, 1);
+}
+
+TEST_F(FrontWindowsTest, TheTitleOffersAPictureOfItself) {
+    MainWindow* title = showTitle();
+    ASSERT_NE(title, nullptr);
+    eng::RenderTexture* picture = title->getPictureRender();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->getPosition(), eng::Vec2(320, 480));
+    eng::Image* image = picture->newImage(true);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->getWidth(), 640);
+    EXPECT_EQ(image->getPixel(320, 480).a, 255); // the background covers the window
 }
 
 class MenuTest : public FrontWindowsTest {
