@@ -22,7 +22,9 @@
 
 namespace {
 
-constexpr const char* kFonts[] = {"Fonts/Comfortaa-Bold.ttf", "Fonts/OFL.txt"};
+// Files the code or the desktop host opens by name.
+constexpr const char* kBundledFiles[] = {"Fonts/Comfortaa-Bold.ttf", "Fonts/Comfortaa-Regular.ttf", "Fonts/OFL.txt",
+                                         "Parents/parents.html"};
 constexpr int kWindowRows[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 21};
 
 const rapidjson::Value& member(const rapidjson::Value& object, const char* name) {
@@ -101,7 +103,7 @@ std::vector<std::string> ContentChecker::run() {
     checkSkeletons(member(required, "skeletons"));
     checkParticles(member(required, "particles"));
     checkSounds();
-    checkFonts();
+    checkBundledFiles();
     eng::AutoreleasePool::drain();
     return _problems;
 }
@@ -298,10 +300,10 @@ void ContentChecker::checkSounds() {
     }
 }
 
-void ContentChecker::checkFonts() {
-    for (const char* file : kFonts) {
+void ContentChecker::checkBundledFiles() {
+    for (const char* file : kBundledFiles) {
         if (!eng::FileUtils::getInstance()->isFileExist(file)) {
-            problem(file, "the bundled font or its licence is missing");
+            problem(file, "the bundled file is missing");
         }
     }
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-// Loads every table, layout, atlas, skeleton, particle file, sound and font of a built content
+// Loads every table, layout, atlas, skeleton, particle file, sound and bundled file of a built content
 // tree with the engine's own readers and checks the names the game relies on: those listed in
 // the required-names file, the rows of the UI path table, and the sound tables of the code.
 // Each problem is one line that names the file and what is wrong with it.
@@ -26,7 +26,7 @@ private:
     void checkSkeletons(const rapidjson::Value& skeletons);
     void checkParticles(const rapidjson::Value& particles);
     void checkSounds();
-    void checkFonts();
+    void checkBundledFiles();
     // Runs a load and turns every engine log line it writes into a problem of the file.
     template <typename Load> auto loadQuietly(const std::string& file, Load load);
 

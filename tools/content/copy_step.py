@@ -19,7 +19,7 @@ COPIED_FOLDERS = [
     ("layouts", "", {".json"}),
     ("shaders", "Shaders", {".vsh", ".fsh", ".vert", ".frag", ".glsl"}),
     ("fonts", "Fonts", {".ttf", ".otf", ".txt"}),
-    ("files", "", {".json", ".plist", ".atlas", ".png", ".txt", ".ogg", ".fnt"}),
+    ("files", "", {".json", ".plist", ".atlas", ".png", ".txt", ".ogg", ".fnt", ".html"}),
 ]
 
 
