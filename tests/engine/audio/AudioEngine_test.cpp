@@ -13,18 +13,7 @@ using eng::AudioEngine;
 using eng::SilentAudioBackend;
 using Operation = AudioCall::Operation;
 
-class AudioEngineTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        auto backend = std::make_unique<SilentAudioBackend>();
-        silent = backend.get();
-        audio->setBackend(std::move(backend));
-    }
-
-    AudioEngine* audio = AudioEngine::getInstance();
-    SilentAudioBackend* silent = nullptr;
-    test::AudioFiles files;
-};
+class AudioEngineTest : public test::SilentAudioTest {};
 
 TEST_F(AudioEngineTest, HandlesAreNonZeroAndUniqueAlsoForFilesThatCannotPlay) {
     std::set<unsigned int> handles;

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "engine/audio/AudioEngine.hpp"
+#include "engine/audio/SilentAudioBackend.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "support/TempDir.hpp"
 
 #include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,6 +43,20 @@ private:
     std::vector<std::string> _savedSearchPaths;
     TempDir _scratch;
     std::vector<std::string> _logLines;
+};
+
+// The engine on a fresh silent backend, with the fixture files in reach.
+class SilentAudioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto backend = std::make_unique<eng::SilentAudioBackend>();
+        silent = backend.get();
+        audio->setBackend(std::move(backend));
+    }
+
+    eng::AudioEngine* audio = eng::AudioEngine::getInstance();
+    eng::SilentAudioBackend* silent = nullptr;
+    AudioFiles files;
 };
 
 } // namespace test

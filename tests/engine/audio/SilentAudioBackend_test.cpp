@@ -11,18 +11,7 @@ using eng::AudioEngine;
 using eng::SilentAudioBackend;
 using Operation = AudioCall::Operation;
 
-class SilentAudioBackendTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        auto backend = std::make_unique<SilentAudioBackend>();
-        silent = backend.get();
-        audio->setBackend(std::move(backend));
-    }
-
-    AudioEngine* audio = AudioEngine::getInstance();
-    SilentAudioBackend* silent = nullptr;
-    test::AudioFiles files;
-};
+class SilentAudioBackendTest : public test::SilentAudioTest {};
 
 TEST_F(SilentAudioBackendTest, TheLogAnswersWhatWasPlayedSinceAMark) {
     audio->playBackgroundMusic("tone.ogg", true);
