@@ -43,7 +43,8 @@ GameSession::GameSession(const HostOptions& options)
     : _contentDirectory(chooseContentDirectory(options.contentDir)),
       _dataDirectory(options.dataDir.empty() ? UserDirectories::dataDirectory() : options.dataDir),
       _picturesDirectory(options.picturesDir.empty() ? UserDirectories::picturesDirectory()
-                                                     : options.picturesDir) {
+                                                     : options.picturesDir),
+      _showStats(options.stats) {
     if (!options.logFile.empty() && !eng::Log::setFile(options.logFile)) {
         eng::log("bramblo: cannot write the log file %s", options.logFile.c_str());
     }
@@ -61,7 +62,10 @@ GameSession::GameSession(const HostOptions& options)
 
 bool GameSession::launch(eng::GLView* view) {
     eng::Director::getInstance()->setOpenGLView(view);
-    return _application.applicationDidFinishLaunching();
+    const bool launched = _application.applicationDidFinishLaunching();
+    // The game switches the overlay off as it starts; the option wins.
+    eng::Director::getInstance()->setDisplayStats(_showStats);
+    return launched;
 }
 
 void GameSession::deliver(const ScriptEvent& event, double timestamp) {

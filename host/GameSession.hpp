@@ -34,6 +34,7 @@ private:
     std::string _contentDirectory;
     std::string _dataDirectory;
     std::string _picturesDirectory;
+    bool _showStats;
     AppDelegate _application;
     bool _quitRequested = false;
 };

@@ -60,6 +60,8 @@ std::optional<HostOptions> parseHostOptions(int argc, const char* const* argv, s
             options.help = true;
         } else if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--stats") {
+            options.stats = true;
         } else if (arg == "--size") {
             if (!value(text) || !parseSize(text, options.width, options.height)) {
                 error = error.empty() ? "--size takes WIDTHxHEIGHT in pixels, e.g. 1080x1920" : error;
@@ -119,6 +121,7 @@ Window and headless:
   --pictures-dir DIR    where saved photos go
   --log FILE            also write the log to FILE
   --content DIR         the content tree to play (default: the one built with the program)
+  --stats               show draw calls, quads and the frame time in the lower-left corner
 Headless only:
   --headless            run without a window, at a fixed 1/60 s per frame
   --frames N            stop after N frames (default 600)

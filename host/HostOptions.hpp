@@ -8,6 +8,8 @@
 struct HostOptions {
     bool help = false;
     bool headless = false;
+    // Draw the renderer's per-frame counts over the game.
+    bool stats = false;
     // Emulated screen in pixels; 0 = the default (a 640 x 960 window, or that size headless).
     int width = 0;
     int height = 0;

@@ -7,10 +7,12 @@
 #include "engine/render/GLView.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/scene/ActionManager.hpp"
+#include "engine/scene/Label.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Scheduler.hpp"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace eng {
 
@@ -76,6 +78,7 @@ void Director::mainLoop(float dt) {
     }
     _eventDispatcher->dispatchQueuedInput();
     _scheduler->update(dt);
+    _lastFrameTime = dt;
     applyPendingScene();
     drawFrame();
     AutoreleasePool::drain();
@@ -126,11 +129,32 @@ void Director::drawFrame() {
     if (_runningScene) {
         _runningScene->visit(_renderer.get(), AffineTransform::IDENTITY);
     }
+    if (_displayStats) {
+        drawStats(_lastFrameTime);
+    }
     _renderer->endFrame();
     if (_frameDrawn) {
         _frameDrawn();
     }
     _view->swapBuffers();
+}
+
+void Director::drawStats(float dt) {
+    constexpr float kStatsFontSize = 18.0f;
+    constexpr float kMargin = 8.0f;
+    if (!_statsLabel) {
+        _statsLabel = Label::createWithTTF("", "Fonts/Comfortaa-Regular.ttf", kStatsFontSize);
+        _statsLabel->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+        _statsLabel->setTextColor(Color4B(40, 40, 40, 255));
+    }
+    const Renderer::Stats& last = _renderer->getLastFrameStats();
+    char text[96];
+    std::snprintf(text, sizeof text, "%u draws  %zu quads  %.1f ms", last.drawCalls, last.quads,
+                  dt * 1000.0f);
+    _statsLabel->setString(text);
+    const Vec2 origin = getVisibleOrigin();
+    _statsLabel->setPosition(origin.x + kMargin, origin.y + kMargin);
+    _statsLabel->visit(_renderer.get(), AffineTransform::IDENTITY);
 }
 
 void Director::setOpenGLView(GLView* view) {

@@ -13,6 +13,7 @@ namespace eng {
 class ActionManager;
 class EventDispatcher;
 class GLView;
+class Label;
 class Renderer;
 class Scene;
 class Scheduler;
@@ -77,6 +78,7 @@ private:
     void enterScene(Scene* scene);
     void exitScene(Scene* scene, bool cleanup);
     void drawFrame();
+    void drawStats(float dt);
 
     std::unique_ptr<Scheduler> _scheduler;
     RefPtr<ActionManager> _actionManager;
@@ -92,6 +94,8 @@ private:
     bool _animating = true;
     bool _displayStats = false;
     std::function<void()> _frameDrawn;
+    RefPtr<Label> _statsLabel;
+    float _lastFrameTime = 0.0f;
     unsigned int _totalFrames = 0;
     Size _designSizeWithoutView{640.0f, 960.0f};
 };

@@ -12,12 +12,15 @@ std::optional<HostOptions> parse(std::vector<const char*> args, std::string& err
 
 TEST(HostOptions, ReadsTheHeadlessOptions) {
     std::string error;
-    auto options = parse({"--headless", "--frames", "300", "--out", "shots", "--screenshot-at", "1,125,126",
-                          "--screenshot-every", "60", "--input", "play.txt", "--size", "1080x1920",
-                          "--data-dir", "data", "--pictures-dir", "pics", "--log", "log.txt"},
-                         error);
+    auto options =
+        parse({"--headless",      "--stats",   "--frames",           "300",  "--out",          "shots",
+               "--screenshot-at", "1,125,126", "--screenshot-every", "60",   "--input",        "play.txt",
+               "--size",          "1080x1920", "--data-dir",         "data", "--pictures-dir", "pics",
+               "--log",           "log.txt"},
+              error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
+    EXPECT_TRUE(options->stats);
     EXPECT_EQ(options->frames, 300);
     EXPECT_EQ(options->outDir, "shots");
     EXPECT_EQ(options->screenshotFrames, (std::set<int>{1, 125, 126}));
