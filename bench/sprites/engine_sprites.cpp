@@ -1,9 +1,9 @@
 // Sprite throughput of the engine's node path: N engine sprites of one 1024 x 1024 atlas on one
 // layer of a running scene, drawn headless through the director, F timed frames.
 
+#include "BenchRun.hpp"
 #include "SpriteBenchScene.hpp"
 
-#include "engine/platform/Application.hpp"
 #include "engine/render/HeadlessGLView.hpp"
 #include "engine/render/Image.hpp"
 #include "engine/render/Renderer.hpp"
@@ -13,7 +13,6 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Sprite.hpp"
 
-#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -59,18 +58,11 @@ int main(int argc, char** argv) {
                      "usage: engine_sprites N F [WxH]   (env: BENCH_QUAD=<px>, BENCH_DUMP=<file.ppm>)\n");
         return 2;
     }
-    eng::GLContextAttrs attributes;
-    attributes.depth = 0;
-    attributes.stencil = 0;
-    const eng::Size frameSize(static_cast<float>(options.width), static_cast<float>(options.height));
-    eng::HeadlessGLView* view = eng::HeadlessGLView::create(frameSize, attributes);
+    eng::HeadlessGLView* view = bench::openView("engine_sprites", options);
     if (!view) {
-        std::fprintf(stderr, "# engine_sprites: no headless GL context\n");
         return 1;
     }
-    std::fprintf(stderr, "# engine_sprites: GL_RENDERER=%s GL_VERSION=%s\n",
-                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
-                 reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+    const eng::Size frameSize = view->getFrameSize();
     view->setDesignResolutionSize(frameSize.width, frameSize.height, eng::ResolutionPolicy::EXACT_FIT);
     view->setClearColor(eng::Color4F(eng::Color4B(bench::kClearColor[0], bench::kClearColor[1],
                                                   bench::kClearColor[2], bench::kClearColor[3])));
@@ -96,14 +88,7 @@ int main(int argc, char** argv) {
         glBindFramebuffer(GL_FRAMEBUFFER, view->getFramebuffer());
         glReadPixels(options.width / 2, options.height / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
     };
-    for (int i = 0; i < bench::kWarmUpFrames; ++i) {
-        runFrame();
-    }
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < options.frames; ++i) {
-        runFrame();
-    }
-    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double elapsed = bench::timeFrames(runFrame, options.frames);
 
     const eng::Renderer::Stats& stats = director->getRenderer()->getLastFrameStats();
     std::fprintf(stderr, "# engine_sprites: draw_calls_per_frame=%u quads_per_frame=%zu\n", stats.drawCalls,

@@ -1,13 +1,12 @@
 // The yardstick for engine_sprites: the same scene drawn by hand with raw GLES2, one vertex
 // upload and one draw call per frame, no scene graph. Only the context comes from the engine.
 
+#include "BenchRun.hpp"
 #include "SpriteBenchScene.hpp"
 
-#include "engine/platform/Application.hpp"
 #include "engine/render/HeadlessGLView.hpp"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -127,18 +126,11 @@ int main(int argc, char** argv) {
                      "usage: raw_sprites N F [WxH]   (env: BENCH_QUAD=<px>, BENCH_DUMP=<file.ppm>)\n");
         return 2;
     }
-    eng::GLContextAttrs attributes;
-    attributes.depth = 0;
-    attributes.stencil = 0;
-    const float width = static_cast<float>(options.width), height = static_cast<float>(options.height);
-    eng::HeadlessGLView* view = eng::HeadlessGLView::create({width, height}, attributes);
+    eng::HeadlessGLView* view = bench::openView("raw_sprites", options);
     if (!view) {
-        std::fprintf(stderr, "# raw_sprites: no headless GL context\n");
         return 1;
     }
-    std::fprintf(stderr, "# raw_sprites: GL_RENDERER=%s GL_VERSION=%s\n",
-                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
-                 reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+    const float width = static_cast<float>(options.width), height = static_cast<float>(options.height);
     glBindFramebuffer(GL_FRAMEBUFFER, view->getFramebuffer());
     glViewport(0, 0, options.width, options.height);
     createProgram(width, height);
@@ -174,14 +166,7 @@ int main(int argc, char** argv) {
         glDrawElements(GL_TRIANGLES, options.count * 6, GL_UNSIGNED_INT, nullptr);
         glReadPixels(options.width / 2, options.height / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
     };
-    for (int i = 0; i < bench::kWarmUpFrames; ++i) {
-        runFrame();
-    }
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < options.frames; ++i) {
-        runFrame();
-    }
-    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double elapsed = bench::timeFrames(runFrame, options.frames);
     if (!options.dumpPath.empty()) {
         std::vector<std::uint8_t> rgba(static_cast<std::size_t>(options.width) * options.height * 4);
         glReadPixels(0, 0, options.width, options.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
