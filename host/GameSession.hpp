@@ -16,11 +16,6 @@ class GameSession {
 public:
     explicit GameSession(const HostOptions& options);
 
-    // The content tree in use and the writable and pictures directories.
-    const std::string& contentDirectory() const { return _contentDirectory; }
-    const std::string& dataDirectory() const { return _dataDirectory; }
-    const std::string& picturesDirectory() const { return _picturesDirectory; }
-
     // Runs the game's launch callback on the view (which the director takes).
     bool launch(eng::GLView* view);
     AppDelegate& application() { return _application; }

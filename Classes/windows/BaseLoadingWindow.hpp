@@ -24,7 +24,6 @@ public:
     void growUpLoadingBar(float dt);
     void skAniEventListener(int trackIndex, const std::string& eventName, int intValue);
 
-    float getPercent() const { return _percent; }
 
 protected:
     // Runs once, on the frame the bar is full.

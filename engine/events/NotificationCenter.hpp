@@ -23,7 +23,6 @@ public:
     // Returns how many registrations were removed.
     int removeAllObservers(const void* target);
     void postNotification(const std::string& name, Ref* object = nullptr);
-    std::size_t getObserverCount() const { return _observers.size(); }
 
 private:
     NotificationCenter() = default;

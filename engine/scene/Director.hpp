@@ -34,7 +34,6 @@ public:
     void popScene();
     // The scene being shown (a change asked for this frame is not applied yet).
     Scene* getRunningScene() const { return _runningScene.get(); }
-    std::size_t getSceneStackSize() const { return _sceneStack.size(); }
 
     void mainLoop(float dt);
     // Seconds per frame the host aims for (1/60 by default).
@@ -51,12 +50,11 @@ public:
     void setFrameDrawnListener(std::function<void()> listener) { _frameDrawn = std::move(listener); }
     bool isDisplayStats() const { return _displayStats; }
 
-    // The view supplies the design resolution; without one the design size set here is used
-    // (640 x 960 by default) and nothing is drawn.
+    // The view supplies the design resolution; without one the design size is 640 x 960 and
+    // nothing is drawn.
     void setOpenGLView(GLView* view);
     GLView* getOpenGLView() const { return _view.get(); }
     Renderer* getRenderer() const { return _renderer.get(); }
-    void setDesignSizeWithoutView(const Size& size) { _designSizeWithoutView = size; }
     // Design size in points.
     Size getWinSize() const;
     Size getVisibleSize() const;
@@ -97,7 +95,7 @@ private:
     RefPtr<Label> _statsLabel;
     float _lastFrameTime = 0.0f;
     unsigned int _totalFrames = 0;
-    Size _designSizeWithoutView{640.0f, 960.0f};
+    const Size _designSizeWithoutView{640.0f, 960.0f};
 };
 
 } // namespace eng
