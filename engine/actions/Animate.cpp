@@ -1,6 +1,6 @@
 #include "engine/actions/Animate.hpp"
 
-#include "engine/actions/ActionFactory.hpp"
+#include "engine/base/MakeAutoreleased.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/scene/Sprite.hpp"
 
@@ -10,7 +10,7 @@
 namespace eng {
 
 Animate* Animate::create(Animation* animation) {
-    return detail::makeAutoreleased<Animate>(animation);
+    return makeAutoreleased<Animate>(animation);
 }
 
 bool Animate::init(Animation* animation) {

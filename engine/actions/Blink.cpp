@@ -1,6 +1,6 @@
 #include "engine/actions/Blink.hpp"
 
-#include "engine/actions/ActionFactory.hpp"
+#include "engine/base/MakeAutoreleased.hpp"
 #include "engine/scene/Node.hpp"
 
 #include <cmath>
@@ -8,7 +8,7 @@
 namespace eng {
 
 Blink* Blink::create(float duration, int blinks) {
-    return detail::makeAutoreleased<Blink>(duration, blinks);
+    return makeAutoreleased<Blink>(duration, blinks);
 }
 
 bool Blink::init(float duration, int blinks) {

@@ -1,13 +1,13 @@
 #include "engine/actions/CallFunc.hpp"
 
-#include "engine/actions/ActionFactory.hpp"
+#include "engine/base/MakeAutoreleased.hpp"
 #include "engine/base/RefPtr.hpp"
 #include "engine/scene/Node.hpp"
 
 namespace eng {
 
 CallFunc* CallFunc::create(std::function<void()> function) {
-    return detail::makeAutoreleased<CallFunc>(std::move(function));
+    return makeAutoreleased<CallFunc>(std::move(function));
 }
 
 bool CallFunc::init(std::function<void()> function) {
@@ -25,7 +25,7 @@ void CallFunc::update(float) {
 }
 
 CallFuncN* CallFuncN::create(std::function<void(Node*)> function) {
-    return detail::makeAutoreleased<CallFuncN>(std::move(function));
+    return makeAutoreleased<CallFuncN>(std::move(function));
 }
 
 bool CallFuncN::init(std::function<void(Node*)> function) {

@@ -1,11 +1,11 @@
 #include "engine/actions/DelayTime.hpp"
 
-#include "engine/actions/ActionFactory.hpp"
+#include "engine/base/MakeAutoreleased.hpp"
 
 namespace eng {
 
 DelayTime* DelayTime::create(float duration) {
-    return detail::makeAutoreleased<DelayTime>(duration);
+    return makeAutoreleased<DelayTime>(duration);
 }
 
 } // namespace eng

@@ -1,6 +1,6 @@
 #include "engine/actions/Ease.hpp"
 
-#include "engine/actions/ActionFactory.hpp"
+#include "engine/base/MakeAutoreleased.hpp"
 #include "engine/base/MathConstants.hpp"
 
 #include <cmath>
@@ -65,7 +65,7 @@ float sineInOut(float t, float) {
 } // namespace
 
 ActionEase* ActionEase::create(ActionInterval* action, Curve curve, float parameter) {
-    return detail::makeAutoreleased<ActionEase>(action, curve, parameter);
+    return makeAutoreleased<ActionEase>(action, curve, parameter);
 }
 
 bool ActionEase::init(ActionInterval* action, Curve curve, float parameter) {

@@ -1,6 +1,6 @@
 #include "engine/actions/Fade.hpp"
 
-#include "engine/actions/ActionFactory.hpp"
+#include "engine/base/MakeAutoreleased.hpp"
 #include "engine/scene/Node.hpp"
 
 #include <cmath>
@@ -8,7 +8,7 @@
 namespace eng {
 
 FadeTo* FadeTo::create(float duration, std::uint8_t opacity) {
-    return detail::makeAutoreleased<FadeTo>(duration, opacity);
+    return makeAutoreleased<FadeTo>(duration, opacity);
 }
 
 bool FadeTo::init(float duration, std::uint8_t opacity) {
@@ -30,11 +30,11 @@ void FadeTo::update(float t) {
 }
 
 FadeIn* FadeIn::create(float duration) {
-    return detail::makeAutoreleased<FadeIn>(duration, std::uint8_t{255});
+    return makeAutoreleased<FadeIn>(duration, std::uint8_t{255});
 }
 
 FadeOut* FadeOut::create(float duration) {
-    return detail::makeAutoreleased<FadeOut>(duration, std::uint8_t{0});
+    return makeAutoreleased<FadeOut>(duration, std::uint8_t{0});
 }
 
 } // namespace eng

@@ -1,13 +1,13 @@
 #include "engine/actions/InstantActions.hpp"
 
-#include "engine/actions/ActionFactory.hpp"
+#include "engine/base/MakeAutoreleased.hpp"
 #include "engine/base/RefPtr.hpp"
 #include "engine/scene/Node.hpp"
 
 namespace eng {
 
 Show* Show::create() {
-    return detail::makeAutoreleased<Show>();
+    return makeAutoreleased<Show>();
 }
 
 void Show::update(float) {
@@ -17,7 +17,7 @@ void Show::update(float) {
 }
 
 Hide* Hide::create() {
-    return detail::makeAutoreleased<Hide>();
+    return makeAutoreleased<Hide>();
 }
 
 void Hide::update(float) {
@@ -27,7 +27,7 @@ void Hide::update(float) {
 }
 
 Place* Place::create(const Vec2& position) {
-    return detail::makeAutoreleased<Place>(position);
+    return makeAutoreleased<Place>(position);
 }
 
 bool Place::init(const Vec2& position) {
@@ -42,7 +42,7 @@ void Place::update(float) {
 }
 
 RemoveSelf* RemoveSelf::create(bool cleanup) {
-    return detail::makeAutoreleased<RemoveSelf>(cleanup);
+    return makeAutoreleased<RemoveSelf>(cleanup);
 }
 
 bool RemoveSelf::init(bool cleanup) {

@@ -1,6 +1,6 @@
 #include "engine/actions/Jump.hpp"
 
-#include "engine/actions/ActionFactory.hpp"
+#include "engine/base/MakeAutoreleased.hpp"
 #include "engine/scene/Node.hpp"
 
 #include <cmath>
@@ -8,7 +8,7 @@
 namespace eng {
 
 JumpBy* JumpBy::create(float duration, const Vec2& delta, float height, int jumps) {
-    return detail::makeAutoreleased<JumpBy>(duration, delta, height, jumps);
+    return makeAutoreleased<JumpBy>(duration, delta, height, jumps);
 }
 
 bool JumpBy::init(float duration, const Vec2& delta, float height, int jumps) {

@@ -1,12 +1,12 @@
 #include "engine/actions/Move.hpp"
 
-#include "engine/actions/ActionFactory.hpp"
+#include "engine/base/MakeAutoreleased.hpp"
 #include "engine/scene/Node.hpp"
 
 namespace eng {
 
 MoveBy* MoveBy::create(float duration, const Vec2& delta) {
-    return detail::makeAutoreleased<MoveBy>(duration, delta);
+    return makeAutoreleased<MoveBy>(duration, delta);
 }
 
 bool MoveBy::init(float duration, const Vec2& delta) {
@@ -30,7 +30,7 @@ void MoveBy::update(float t) {
 }
 
 MoveTo* MoveTo::create(float duration, const Vec2& position) {
-    return detail::makeAutoreleased<MoveTo>(duration, position);
+    return makeAutoreleased<MoveTo>(duration, position);
 }
 
 bool MoveTo::init(float duration, const Vec2& position) {

@@ -1,6 +1,6 @@
 #include "engine/actions/Repeat.hpp"
 
-#include "engine/actions/ActionFactory.hpp"
+#include "engine/base/MakeAutoreleased.hpp"
 
 #include <cmath>
 
@@ -11,7 +11,7 @@ constexpr double kEndTolerance = 1e-6;
 }
 
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned int times) {
-    return detail::makeAutoreleased<Repeat>(action, times);
+    return makeAutoreleased<Repeat>(action, times);
 }
 
 bool Repeat::init(FiniteTimeAction* action, unsigned int times) {
@@ -64,7 +64,7 @@ void Repeat::stop() {
 }
 
 RepeatForever* RepeatForever::create(ActionInterval* action) {
-    return detail::makeAutoreleased<RepeatForever>(action);
+    return makeAutoreleased<RepeatForever>(action);
 }
 
 bool RepeatForever::init(ActionInterval* action) {

@@ -1,6 +1,6 @@
 #include "engine/actions/Rotate.hpp"
 
-#include "engine/actions/ActionFactory.hpp"
+#include "engine/base/MakeAutoreleased.hpp"
 #include "engine/scene/Node.hpp"
 
 #include <cmath>
@@ -8,7 +8,7 @@
 namespace eng {
 
 RotateTo* RotateTo::create(float duration, float degrees) {
-    return detail::makeAutoreleased<RotateTo>(duration, degrees);
+    return makeAutoreleased<RotateTo>(duration, degrees);
 }
 
 bool RotateTo::init(float duration, float degrees) {
@@ -34,7 +34,7 @@ void RotateTo::update(float t) {
 }
 
 RotateBy* RotateBy::create(float duration, float degrees) {
-    return detail::makeAutoreleased<RotateBy>(duration, degrees);
+    return makeAutoreleased<RotateBy>(duration, degrees);
 }
 
 bool RotateBy::init(float duration, float degrees) {

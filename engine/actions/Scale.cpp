@@ -1,6 +1,6 @@
 #include "engine/actions/Scale.hpp"
 
-#include "engine/actions/ActionFactory.hpp"
+#include "engine/base/MakeAutoreleased.hpp"
 #include "engine/scene/Node.hpp"
 
 namespace eng {
@@ -10,7 +10,7 @@ ScaleTo* ScaleTo::create(float duration, float scale) {
 }
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
-    return detail::makeAutoreleased<ScaleTo>(duration, scaleX, scaleY);
+    return makeAutoreleased<ScaleTo>(duration, scaleX, scaleY);
 }
 
 bool ScaleTo::init(float duration, float scaleX, float scaleY) {

@@ -1,6 +1,6 @@
 #include "engine/actions/Sequence.hpp"
 
-#include "engine/actions/ActionFactory.hpp"
+#include "engine/base/MakeAutoreleased.hpp"
 
 namespace eng {
 
@@ -9,7 +9,7 @@ constexpr double kEndTolerance = 1e-6;
 }
 
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
-    return detail::makeAutoreleased<Sequence>(actions);
+    return makeAutoreleased<Sequence>(actions);
 }
 
 bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {

@@ -1,13 +1,13 @@
 #include "engine/actions/Spawn.hpp"
 
-#include "engine/actions/ActionFactory.hpp"
+#include "engine/base/MakeAutoreleased.hpp"
 
 #include <algorithm>
 
 namespace eng {
 
 Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
-    return detail::makeAutoreleased<Spawn>(actions);
+    return makeAutoreleased<Spawn>(actions);
 }
 
 bool Spawn::init(const std::vector<FiniteTimeAction*>& actions) {

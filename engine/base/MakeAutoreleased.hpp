@@ -1,8 +1,9 @@
 #pragma once
 
-namespace eng::detail {
+namespace eng {
 
-// new + init + autorelease, or null when init fails: the shape of every action's create().
+// The one way to create an engine object: new + init + autorelease, or null when init fails
+// (the object is deleted then). Every create() of the engine and the game goes through it.
 template <typename T, typename... Args> T* makeAutoreleased(Args&&... args) {
     auto* object = new T();
     if (!object->init(static_cast<Args&&>(args)...)) {
@@ -13,4 +14,4 @@ template <typename T, typename... Args> T* makeAutoreleased(Args&&... args) {
     return object;
 }
 
-} // namespace eng::detail
+} // namespace eng
