@@ -3,8 +3,6 @@
 #include "DesktopServices.hpp"
 #include "UserDirectories.hpp"
 #include "engine/base/Log.hpp"
-#include "engine/events/EventDispatcher.hpp"
-#include "engine/platform/Device.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "engine/render/GLView.hpp"
 #include "engine/scene/Director.hpp"
@@ -31,10 +29,6 @@ std::string chooseContentDirectory(const std::string& option) {
         }
     }
     return BRAMBLO_BUILT_CONTENT_DIR;
-}
-
-eng::EventDispatcher* dispatcher() {
-    return eng::Director::getInstance()->getEventDispatcher();
 }
 
 } // namespace
@@ -66,27 +60,4 @@ bool GameSession::launch(eng::GLView* view) {
     // The game switches the overlay off as it starts; the option wins.
     eng::Director::getInstance()->setDisplayStats(_showStats);
     return launched;
-}
-
-void GameSession::deliver(const ScriptEvent& event, double timestamp) {
-    switch (event.kind) {
-    case ScriptEvent::Kind::Down:
-        dispatcher()->queueTouch(eng::TouchPhase::Began, {event.x, event.y});
-        break;
-    case ScriptEvent::Kind::Move:
-        dispatcher()->queueTouch(eng::TouchPhase::Moved, {event.x, event.y});
-        break;
-    case ScriptEvent::Kind::Up:
-        dispatcher()->queueTouch(eng::TouchPhase::Ended, {event.x, event.y});
-        break;
-    case ScriptEvent::Kind::Back:
-        dispatcher()->queueKey(eng::KeyCode::Back, true);
-        dispatcher()->queueKey(eng::KeyCode::Back, false);
-        break;
-    case ScriptEvent::Kind::Accel:
-        eng::Device::injectAcceleration({event.x, event.y, event.z, timestamp});
-        break;
-    case ScriptEvent::Kind::Shot:
-        break;
-    }
 }

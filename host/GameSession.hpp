@@ -2,7 +2,6 @@
 
 #include "AppDelegate.hpp"
 #include "HostOptions.hpp"
-#include "InputScript.hpp"
 
 #include <string>
 
@@ -11,7 +10,7 @@ class GLView;
 }
 
 // What the window and the headless runner share: the files and log set up from the options, the
-// game's application object, the host services, and the delivery of scripted input.
+// game's application object, and the host services.
 class GameSession {
 public:
     explicit GameSession(const HostOptions& options);
@@ -20,8 +19,6 @@ public:
     bool launch(eng::GLView* view);
     AppDelegate& application() { return _application; }
 
-    // Queues the events of a script line for the next frame; shots are the runner's business.
-    static void deliver(const ScriptEvent& event, double timestamp);
     bool quitRequested() const { return _quitRequested; }
     void requestQuit() { _quitRequested = true; }
 

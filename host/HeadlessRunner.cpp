@@ -1,6 +1,7 @@
 #include "HeadlessRunner.hpp"
 
 #include "GameSession.hpp"
+#include "ScriptDelivery.hpp"
 #include "engine/audio/AudioEngine.hpp"
 #include "engine/audio/SilentAudioBackend.hpp"
 #include "engine/base/Log.hpp"
@@ -74,7 +75,7 @@ int HeadlessRunner::run() {
     int frame = 1;
     for (; frame <= _options.frames && !session.quitRequested(); ++frame) {
         for (const ScriptEvent& event : _script.eventsAt(frame)) {
-            GameSession::deliver(event, frame * static_cast<double>(kFrameTime));
+            ScriptDelivery::deliver(event, frame * static_cast<double>(kFrameTime));
         }
         eng::Director::getInstance()->mainLoop(kFrameTime);
         std::vector<std::string> names;

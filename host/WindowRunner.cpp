@@ -1,6 +1,7 @@
 #include "WindowRunner.hpp"
 
 #include "GameSession.hpp"
+#include "ScriptDelivery.hpp"
 #include "engine/audio/AudioEngine.hpp"
 #include "engine/audio/DesktopAudioBackend.hpp"
 #include "engine/base/RefPtr.hpp"
@@ -81,7 +82,7 @@ int WindowRunner::run() {
         handleEvents(session, quit);
         const double timestamp = SDL_GetTicks() / 1000.0;
         for (const ScriptEvent& event : _script.eventsAt(frame)) {
-            GameSession::deliver(event, timestamp);
+            ScriptDelivery::deliver(event, timestamp);
             if (event.kind == ScriptEvent::Kind::Shot && eng::FileUtils::createDirectory(outDir)) {
                 pendingShots.push_back(outDir + "/" + event.name + ".png");
             }
