@@ -3,6 +3,7 @@
 #include "WindowType.hpp"
 #include "engine/actions/InstantActions.hpp"
 #include "engine/base/Log.hpp"
+#include "engine/base/MakeAutoreleased.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/scene/Director.hpp"
@@ -20,13 +21,7 @@
 namespace {
 
 template <typename W> WindowBase* makeWindow() {
-    auto* window = new W();
-    if (!window->init()) {
-        delete window;
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return eng::makeAutoreleased<W>();
 }
 
 // The window classes by type; types whose classes are not part of the game yet make nothing.
@@ -142,12 +137,10 @@ void WindowsManager::saveLog() {
 }
 
 MessageBoxWindow* WindowsManager::showMsgBox(const std::string& text, int kind) {
-    auto* box = new MessageBoxWindow();
-    if (!box->init()) {
-        delete box;
+    auto* box = eng::makeAutoreleased<MessageBoxWindow>();
+    if (!box) {
         return nullptr;
     }
-    box->autorelease();
     if (!box->getParent()) {
         if (eng::Scene* scene = runningScene()) {
             scene->addChild(box, kMessageBoxZOrder);

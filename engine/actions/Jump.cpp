@@ -35,11 +35,12 @@ void JumpBy::update(float t) {
 }
 
 JumpTo* JumpTo::create(float duration, const Vec2& position, float height, int jumps) {
-    auto* action = new JumpTo();
-    action->init(duration, Vec2::ZERO, height, jumps);
-    action->_end = position;
-    action->autorelease();
-    return action;
+    return makeAutoreleased<JumpTo>(duration, position, height, jumps);
+}
+
+bool JumpTo::init(float duration, const Vec2& position, float height, int jumps) {
+    _end = position;
+    return JumpBy::init(duration, Vec2::ZERO, height, jumps);
 }
 
 void JumpTo::startWithTarget(Node* target) {

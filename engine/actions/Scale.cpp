@@ -42,12 +42,13 @@ ScaleBy* ScaleBy::create(float duration, float scale) {
 }
 
 ScaleBy* ScaleBy::create(float duration, float scaleX, float scaleY) {
-    auto* action = new ScaleBy();
-    action->init(duration, 1.0f, 1.0f);
-    action->_factorX = scaleX;
-    action->_factorY = scaleY;
-    action->autorelease();
-    return action;
+    return makeAutoreleased<ScaleBy>(duration, scaleX, scaleY);
+}
+
+bool ScaleBy::init(float duration, float scaleX, float scaleY) {
+    _factorX = scaleX;
+    _factorY = scaleY;
+    return ScaleTo::init(duration, 1.0f, 1.0f);
 }
 
 void ScaleBy::startWithTarget(Node* target) {

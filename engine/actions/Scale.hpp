@@ -23,6 +23,8 @@ class ScaleBy : public ScaleTo {
 public:
     static ScaleBy* create(float duration, float scale);
     static ScaleBy* create(float duration, float scaleX, float scaleY);
+    // The end scale is taken when the action starts.
+    bool init(float duration, float scaleX, float scaleY);
     void startWithTarget(Node* target) override;
 
 private:

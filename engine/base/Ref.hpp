@@ -5,6 +5,8 @@
 
 namespace eng {
 
+struct AutoreleaseAccess;
+
 class Ref {
 public:
     Ref(const Ref&) = delete;

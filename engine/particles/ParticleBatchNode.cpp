@@ -1,6 +1,7 @@
 #include "engine/particles/ParticleBatchNode.hpp"
 
 #include "engine/base/Log.hpp"
+#include "engine/base/MakeAutoreleased.hpp"
 #include "engine/particles/ParticleSystemQuad.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/Renderer.hpp"
@@ -13,17 +14,15 @@ namespace eng {
 ParticleBatchNode* ParticleBatchNode::createWithTexture(Texture2D* texture, int capacity) {
     assert(capacity > 0 && "a particle batch needs room for at least one particle");
     const auto clamped = static_cast<std::size_t>(std::max(capacity, 1));
-    auto* batch = new ParticleBatchNode(texture, std::min(clamped, Renderer::kMaxQuadsPerDraw));
-    if (!batch->init()) {
-        delete batch;
-        return nullptr;
-    }
-    batch->autorelease();
-    return batch;
+    return makeAutoreleased<ParticleBatchNode>(&ParticleBatchNode::initWithTexture, texture,
+                                               std::min(clamped, Renderer::kMaxQuadsPerDraw));
 }
 
-ParticleBatchNode::ParticleBatchNode(Texture2D* texture, std::size_t capacity)
-    : _texture(texture), _capacity(capacity) {}
+bool ParticleBatchNode::initWithTexture(Texture2D* texture, std::size_t capacity) {
+    _texture = texture;
+    _capacity = capacity;
+    return init();
+}
 
 void ParticleBatchNode::addChild(Node* child, int localZOrder, int tag) {
     const auto* system = dynamic_cast<const ParticleSystemQuad*>(child);

@@ -31,9 +31,11 @@ public:
     void visit(Renderer* renderer, const AffineTransform& parentToWorld) override;
 
 protected:
-    ParticleBatchNode(Texture2D* texture, std::size_t capacity);
+    friend struct AutoreleaseAccess;
+    ParticleBatchNode() = default;
 
 private:
+    bool initWithTexture(Texture2D* texture, std::size_t capacity);
     // Null when the child draws on its own.
     const ParticleSystemQuad* batched(const Node* child, const ParticleSystemQuad* first) const;
     const ParticleSystemQuad* firstBatchable() const;
@@ -42,7 +44,7 @@ private:
                    std::size_t quads);
 
     RefPtr<Texture2D> _texture;
-    std::size_t _capacity;
+    std::size_t _capacity = 1;
     bool _warnedOverCapacity = false;
 };
 

@@ -2,6 +2,7 @@
 #include "engine/base/MathConstants.hpp"
 
 #include "engine/base/Log.hpp"
+#include "engine/base/MakeAutoreleased.hpp"
 #include "engine/particles/ParticleConfigReader.hpp"
 #include "engine/particles/ParticleTexture.hpp"
 #include "engine/platform/FileUtils.hpp"
@@ -48,21 +49,21 @@ ParticleSystemQuad* ParticleSystemQuad::create(const std::string& effectFile) {
 
 ParticleSystemQuad* ParticleSystemQuad::createWith(const ParticleConfig& config, Texture2D* texture,
                                                    const std::string& effectFile) {
-    auto* system = new ParticleSystemQuad(config, texture, effectFile);
-    if (!system->init()) {
-        delete system;
-        return nullptr;
-    }
-    system->autorelease();
-    return system;
+    return makeAutoreleased<ParticleSystemQuad>(&ParticleSystemQuad::initWithConfig, config, texture, effectFile);
 }
 
-ParticleSystemQuad::ParticleSystemQuad(const ParticleConfig& config, Texture2D* texture,
-                                       std::string effectFile)
-    : _emitter(config, ParticleRandom::nextDefaultSeed()), _texture(texture),
-      _blendFunc(adaptToTexture(config.blendFunc, texture)),
-      _textureFlippedVertically(config.textureFlippedVertically), _autoRemoveOnFinish(!config.isEndless()),
-      _effectFile(std::move(effectFile)) {}
+ParticleSystemQuad::ParticleSystemQuad() : _emitter(ParticleConfig(), 0) {}
+
+bool ParticleSystemQuad::initWithConfig(const ParticleConfig& config, Texture2D* texture,
+                                        const std::string& effectFile) {
+    _emitter = ParticleEmitter(config, ParticleRandom::nextDefaultSeed());
+    _texture = texture;
+    _blendFunc = adaptToTexture(config.blendFunc, texture);
+    _textureFlippedVertically = config.textureFlippedVertically;
+    _autoRemoveOnFinish = !config.isEndless();
+    _effectFile = effectFile;
+    return init();
+}
 
 void ParticleSystemQuad::resetSystem() {
     _emitter.reset();

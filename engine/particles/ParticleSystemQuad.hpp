@@ -75,11 +75,13 @@ public:
     void draw(Renderer* renderer, const AffineTransform& nodeToWorld) override;
 
 protected:
-    ParticleSystemQuad(const ParticleConfig& config, Texture2D* texture, std::string effectFile);
+    friend struct AutoreleaseAccess;
+    ParticleSystemQuad();
 
 private:
     static ParticleSystemQuad* createWith(const ParticleConfig& config, Texture2D* texture,
                                           const std::string& effectFile);
+    bool initWithConfig(const ParticleConfig& config, Texture2D* texture, const std::string& effectFile);
     // The emitter origin in the space of the position type.
     Vec2 emissionOrigin() const;
     // Maps a birth origin from the position type's space into node space.

@@ -1,6 +1,7 @@
 #include "engine/render/FontAtlas.hpp"
 
 #include "engine/base/Log.hpp"
+#include "engine/base/MakeAutoreleased.hpp"
 #include "engine/platform/FileUtils.hpp"
 
 #include <algorithm>
@@ -29,13 +30,7 @@ int pageSide(float pixelSize) {
 } // namespace
 
 FontAtlas* FontAtlas::create(FontFace* face) {
-    auto* atlas = new FontAtlas();
-    if (!atlas->init(face)) {
-        delete atlas;
-        return nullptr;
-    }
-    atlas->autorelease();
-    return atlas;
+    return makeAutoreleased<FontAtlas>(face);
 }
 
 bool FontAtlas::init(FontFace* face) {

@@ -34,6 +34,7 @@ public:
     Texture2D* getTexture() const { return _texture.get(); }
 
 protected:
+    friend struct AutoreleaseAccess;
     FontAtlas() = default;
     bool init(FontFace* face);
 

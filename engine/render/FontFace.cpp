@@ -1,6 +1,7 @@
 #include "engine/render/FontFace.hpp"
 
 #include "engine/base/Log.hpp"
+#include "engine/base/MakeAutoreleased.hpp"
 #include "engine/platform/FileUtils.hpp"
 
 #include <ft2build.h>
@@ -34,13 +35,7 @@ FT_Face face(void* handle) {
 } // namespace
 
 FontFace* FontFace::create(const std::string& filename, float pixelSize) {
-    auto* font = new FontFace();
-    if (!font->init(filename, pixelSize)) {
-        delete font;
-        return nullptr;
-    }
-    font->autorelease();
-    return font;
+    return makeAutoreleased<FontFace>(filename, pixelSize);
 }
 
 FontFace::~FontFace() {

@@ -40,6 +40,7 @@ public:
     const std::string& getFilename() const { return _filename; }
 
 protected:
+    friend struct AutoreleaseAccess;
     FontFace() = default;
     bool init(const std::string& filename, float pixelSize);
 

@@ -1,6 +1,7 @@
 #include "engine/render/GLProgram.hpp"
 
 #include "engine/base/Log.hpp"
+#include "engine/base/MakeAutoreleased.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "engine/render/GLStateCache.hpp"
 
@@ -37,13 +38,7 @@ std::string infoLog(GLuint object, bool isProgram) {
 
 GLProgram* GLProgram::createWithSources(const std::string& vertexSource, const std::string& fragmentSource,
                                         const std::string& label) {
-    auto* program = new GLProgram();
-    if (!program->init(vertexSource, fragmentSource, label)) {
-        delete program;
-        return nullptr;
-    }
-    program->autorelease();
-    return program;
+    return makeAutoreleased<GLProgram>(vertexSource, fragmentSource, label);
 }
 
 GLProgram* GLProgram::createWithFilenames(const std::string& vertexFile, const std::string& fragmentFile) {

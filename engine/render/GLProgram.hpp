@@ -38,6 +38,7 @@ public:
     GLint getTextureLocation() const { return _textureLocation; }
 
 protected:
+    friend struct AutoreleaseAccess;
     GLProgram() = default;
     bool init(const std::string& vertexSource, const std::string& fragmentSource, const std::string& label);
 

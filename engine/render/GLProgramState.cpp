@@ -1,6 +1,7 @@
 #include "engine/render/GLProgramState.hpp"
 
 #include "engine/base/Log.hpp"
+#include "engine/base/MakeAutoreleased.hpp"
 #include "engine/render/GLProgramCache.hpp"
 #include "engine/render/GLStateCache.hpp"
 
@@ -10,13 +11,7 @@
 namespace eng {
 
 GLProgramState* GLProgramState::create(GLProgram* program) {
-    auto* state = new GLProgramState();
-    if (!state->init(program)) {
-        delete state;
-        return nullptr;
-    }
-    state->autorelease();
-    return state;
+    return makeAutoreleased<GLProgramState>(program);
 }
 
 GLProgramState* GLProgramState::getOrCreateWithGLProgram(GLProgram* program) {

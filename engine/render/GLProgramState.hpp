@@ -42,6 +42,7 @@ public:
     void apply(const Mat4& projection) const;
 
 protected:
+    friend struct AutoreleaseAccess;
     GLProgramState() = default;
     bool init(GLProgram* program);
 

@@ -1,6 +1,7 @@
 #include "engine/render/HeadlessGLView.hpp"
 
 #include "engine/base/Log.hpp"
+#include "engine/base/MakeAutoreleased.hpp"
 #include "engine/render/GLStateCache.hpp"
 
 #include <EGL/egl.h>
@@ -34,13 +35,7 @@ HeadlessGLView* HeadlessGLView::create(const Size& frameSizeInPixels) {
 }
 
 HeadlessGLView* HeadlessGLView::create(const Size& frameSizeInPixels, const GLContextAttrs& attributes) {
-    auto* view = new HeadlessGLView();
-    if (!view->init(frameSizeInPixels, attributes)) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return makeAutoreleased<HeadlessGLView>(frameSizeInPixels, attributes);
 }
 
 HeadlessGLView::~HeadlessGLView() {

@@ -26,6 +26,7 @@ public:
     void setFrameSize(const Size& frameSizeInPixels);
 
 protected:
+    friend struct AutoreleaseAccess;
     HeadlessGLView() = default;
     bool init(const Size& frameSizeInPixels, const GLContextAttrs& attributes);
 

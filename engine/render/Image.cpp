@@ -1,6 +1,7 @@
 #include "engine/render/Image.hpp"
 
 #include "engine/base/Log.hpp"
+#include "engine/base/MakeAutoreleased.hpp"
 #include "engine/platform/FileUtils.hpp"
 
 #include <png.h>
@@ -23,29 +24,18 @@ std::vector<std::uint8_t> withoutAlpha(const std::vector<std::uint8_t>& rgba) {
 
 } // namespace
 
-template <typename Init> Image* Image::createWith(Init&& init) {
-    auto* image = new Image();
-    if (!init(image)) {
-        delete image;
-        return nullptr;
-    }
-    image->autorelease();
-    return image;
-}
-
 Image* Image::createWithFile(const std::string& filename) {
-    return createWith([&](Image* image) { return image->initWithFile(filename); });
+    return makeAutoreleased<Image>(&Image::initWithFile, filename);
 }
 
 Image* Image::createWithPngData(const std::uint8_t* data, std::size_t size, const std::string& sourceName) {
-    return createWith([&](Image* image) { return image->initWithPngData(data, size, sourceName); });
+    return makeAutoreleased<Image>(&Image::initWithPngData, data, size, sourceName);
 }
 
 Image* Image::createWithPixels(std::vector<std::uint8_t> pixels, int width, int height, Format format,
                                bool premultipliedAlpha) {
-    return createWith([&](Image* image) {
-        return image->initWithPixels(std::move(pixels), width, height, format, premultipliedAlpha);
-    });
+    return makeAutoreleased<Image>(&Image::initWithPixels, std::move(pixels), width, height, format,
+                                   premultipliedAlpha);
 }
 
 bool Image::initWithFile(const std::string& filename) {

@@ -51,8 +51,8 @@ public:
     bool saveToFile(const std::string& fullPath, bool withAlpha = true) const;
 
 private:
+    friend struct AutoreleaseAccess;
     Image() = default;
-    template <typename Init> static Image* createWith(Init&& init);
 
     std::vector<std::uint8_t> _pixels;
     int _width = 0;

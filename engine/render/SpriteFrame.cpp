@@ -1,18 +1,13 @@
 #include "engine/render/SpriteFrame.hpp"
 
 #include "engine/base/Log.hpp"
+#include "engine/base/MakeAutoreleased.hpp"
 
 namespace eng {
 
 SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated,
                                             const Vec2& offset, const Size& originalSize) {
-    auto* frame = new SpriteFrame();
-    if (!frame->init(texture, rect, rotated, offset, originalSize)) {
-        delete frame;
-        return nullptr;
-    }
-    frame->autorelease();
-    return frame;
+    return makeAutoreleased<SpriteFrame>(texture, rect, rotated, offset, originalSize);
 }
 
 SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect) {

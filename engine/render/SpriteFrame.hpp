@@ -37,6 +37,7 @@ public:
     QuadTexCoords getTexCoords(const Rect& uprightPart) const;
 
 protected:
+    friend struct AutoreleaseAccess;
     SpriteFrame() = default;
     bool init(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
               const Size& originalSize);

@@ -1,6 +1,7 @@
 #include "engine/render/Texture2D.hpp"
 
 #include "engine/base/Log.hpp"
+#include "engine/base/MakeAutoreleased.hpp"
 #include "engine/render/GLStateCache.hpp"
 #include "engine/render/Image.hpp"
 
@@ -48,24 +49,12 @@ std::vector<std::uint8_t> premultiplied(const std::vector<std::uint8_t>& rgba) {
 } // namespace
 
 Texture2D* Texture2D::createWithImage(const Image* image) {
-    auto* texture = new Texture2D();
-    if (!texture->initWithImage(image)) {
-        delete texture;
-        return nullptr;
-    }
-    texture->autorelease();
-    return texture;
+    return makeAutoreleased<Texture2D>(&Texture2D::initWithImage, image);
 }
 
 Texture2D* Texture2D::createWithData(const void* data, PixelFormat format, int pixelsWide, int pixelsHigh,
                                      bool premultipliedAlpha) {
-    auto* texture = new Texture2D();
-    if (!texture->initWithData(data, format, pixelsWide, pixelsHigh, premultipliedAlpha)) {
-        delete texture;
-        return nullptr;
-    }
-    texture->autorelease();
-    return texture;
+    return makeAutoreleased<Texture2D>(&Texture2D::initWithData, data, format, pixelsWide, pixelsHigh, premultipliedAlpha);
 }
 
 Texture2D::~Texture2D() {

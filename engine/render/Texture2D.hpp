@@ -49,6 +49,7 @@ public:
     bool isAntiAliased() const { return _antiAliased; }
 
 protected:
+    friend struct AutoreleaseAccess;
     Texture2D() = default;
 
 private:

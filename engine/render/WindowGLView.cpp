@@ -1,6 +1,7 @@
 #include "engine/render/WindowGLView.hpp"
 
 #include "engine/base/Log.hpp"
+#include "engine/base/MakeAutoreleased.hpp"
 #include "engine/platform/Application.hpp"
 #include "engine/render/GLStateCache.hpp"
 
@@ -29,13 +30,7 @@ void requestContext(const GLContextAttrs& attributes) {
 
 WindowGLView* WindowGLView::createWithRect(const std::string& title, const Rect& rect,
                                            float frameZoomFactor) {
-    auto* view = new WindowGLView();
-    if (!view->init(title, rect, frameZoomFactor)) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return makeAutoreleased<WindowGLView>(title, rect, frameZoomFactor);
 }
 
 WindowGLView::~WindowGLView() {

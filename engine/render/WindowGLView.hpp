@@ -33,6 +33,7 @@ public:
     Vec2 convertWindowPointToDesign(const Vec2& windowPoint) const;
 
 protected:
+    friend struct AutoreleaseAccess;
     WindowGLView() = default;
     bool init(const std::string& title, const Rect& rect, float frameZoomFactor);
 

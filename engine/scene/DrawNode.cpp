@@ -1,5 +1,6 @@
 #include "engine/scene/DrawNode.hpp"
 
+#include "engine/base/MakeAutoreleased.hpp"
 #include "engine/base/MathConstants.hpp"
 
 #include "engine/render/Renderer.hpp"
@@ -36,13 +37,7 @@ Color4B premultipliedBytes(const Color4F& color, float opacity) {
 } // namespace
 
 DrawNode* DrawNode::create() {
-    auto* node = new DrawNode();
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return makeAutoreleased<DrawNode>();
 }
 
 void DrawNode::addConvexPolygon(const std::vector<Vec2>& outline, const Color4F& color) {

@@ -40,6 +40,7 @@ public:
     void draw(Renderer* renderer, const AffineTransform& nodeToWorld) override;
 
 protected:
+    friend struct AutoreleaseAccess;
     DrawNode() = default;
 
 private:

@@ -1,6 +1,7 @@
 #include "engine/scene/Label.hpp"
 
 #include "engine/base/Log.hpp"
+#include "engine/base/MakeAutoreleased.hpp"
 #include "engine/render/Renderer.hpp"
 
 #include <algorithm>
@@ -44,13 +45,7 @@ std::u32string decodeUtf8(const std::string& text) {
 
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                             const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
-    auto* label = new Label();
-    if (!label->initWithTTF(text, fontFile, fontSize, dimensions, hAlignment, vAlignment)) {
-        delete label;
-        return nullptr;
-    }
-    label->autorelease();
-    return label;
+    return makeAutoreleased<Label>(&Label::initWithTTF, text, fontFile, fontSize, dimensions, hAlignment, vAlignment);
 }
 
 bool Label::initWithTTF(const std::string& text, const std::string& fontFile, float fontSize,

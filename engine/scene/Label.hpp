@@ -56,6 +56,7 @@ public:
     void updateDisplayedColor(const Color3B& parentColor) override;
 
 protected:
+    friend struct AutoreleaseAccess;
     Label() = default;
 
 private:

@@ -1,17 +1,12 @@
 #include "engine/scene/Layer.hpp"
 
+#include "engine/base/MakeAutoreleased.hpp"
 #include "engine/scene/Director.hpp"
 
 namespace eng {
 
 Layer* Layer::create() {
-    auto* layer = new Layer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return makeAutoreleased<Layer>();
 }
 
 bool Layer::init() {

@@ -1,5 +1,6 @@
 #include "engine/scene/LayerColor.hpp"
 
+#include "engine/base/MakeAutoreleased.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/scene/Director.hpp"
 
@@ -11,13 +12,7 @@ LayerColor* LayerColor::create(const Color4B& color) {
 }
 
 LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
-    auto* layer = new LayerColor();
-    if (!layer->initWithColor(color, width, height)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return makeAutoreleased<LayerColor>(&LayerColor::initWithColor, color, width, height);
 }
 
 bool LayerColor::initWithColor(const Color4B& color, float width, float height) {

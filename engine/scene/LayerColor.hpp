@@ -20,6 +20,7 @@ public:
     void draw(Renderer* renderer, const AffineTransform& nodeToWorld) override;
 
 protected:
+    friend struct AutoreleaseAccess;
     LayerColor() = default;
 
 private:

@@ -1,5 +1,6 @@
 #include "engine/scene/Node.hpp"
 
+#include "engine/base/MakeAutoreleased.hpp"
 #include "engine/base/MathConstants.hpp"
 #include "engine/events/EventDispatcher.hpp"
 #include "engine/scene/Action.hpp"
@@ -28,13 +29,7 @@ ActionManager* actionManager() {
 } // namespace
 
 Node* Node::create() {
-    auto* node = new Node();
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return makeAutoreleased<Node>();
 }
 
 Node::Node() : _orderOfArrival(nextOrderOfArrival()) {}

@@ -157,6 +157,7 @@ public:
     virtual void draw(Renderer* renderer, const AffineTransform& nodeToWorld);
 
 protected:
+    friend struct AutoreleaseAccess;
     Node();
 
     // Called after the content size, anchor or another input of the transform changed.

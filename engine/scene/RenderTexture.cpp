@@ -1,6 +1,7 @@
 #include "engine/scene/RenderTexture.hpp"
 
 #include "engine/base/Log.hpp"
+#include "engine/base/MakeAutoreleased.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "engine/render/Image.hpp"
 #include "engine/render/Renderer.hpp"
@@ -27,13 +28,7 @@ Renderer* activeRenderer() {
 } // namespace
 
 RenderTexture* RenderTexture::create(int width, int height, Texture2D::PixelFormat format) {
-    auto* target = new RenderTexture();
-    if (!target->initWithSize(width, height, format)) {
-        delete target;
-        return nullptr;
-    }
-    target->autorelease();
-    return target;
+    return makeAutoreleased<RenderTexture>(&RenderTexture::initWithSize, width, height, format);
 }
 
 RenderTexture::~RenderTexture() {

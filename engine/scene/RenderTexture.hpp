@@ -49,6 +49,7 @@ public:
     bool saveToFile(const std::string& filename, bool withAlpha = true);
 
 protected:
+    friend struct AutoreleaseAccess;
     RenderTexture() = default;
 
 private:

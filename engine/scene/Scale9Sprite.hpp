@@ -43,6 +43,7 @@ public:
     void updateDisplayedColor(const Color3B& parentColor) override;
 
 protected:
+    friend struct AutoreleaseAccess;
     Scale9Sprite() = default;
 
 private:

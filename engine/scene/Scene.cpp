@@ -1,17 +1,12 @@
 #include "engine/scene/Scene.hpp"
 
+#include "engine/base/MakeAutoreleased.hpp"
 #include "engine/scene/Director.hpp"
 
 namespace eng {
 
 Scene* Scene::create() {
-    auto* scene = new Scene();
-    if (!scene->init()) {
-        delete scene;
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
+    return makeAutoreleased<Scene>();
 }
 
 bool Scene::init() {

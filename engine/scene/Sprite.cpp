@@ -1,6 +1,7 @@
 #include "engine/scene/Sprite.hpp"
 
 #include "engine/base/Log.hpp"
+#include "engine/base/MakeAutoreleased.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/SpriteFrameCache.hpp"
 #include "engine/render/TextureCache.hpp"
@@ -11,15 +12,6 @@ namespace eng {
 
 namespace {
 
-template <typename Init> Sprite* makeSprite(Sprite* sprite, Init&& init) {
-    if (!init(sprite)) {
-        delete sprite;
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
-}
-
 Rect wholeTexture(const Texture2D* texture) {
     return Rect(Vec2::ZERO, texture->getContentSize());
 }
@@ -27,7 +19,7 @@ Rect wholeTexture(const Texture2D* texture) {
 } // namespace
 
 Sprite* Sprite::create() {
-    return makeSprite(new Sprite(), [](Sprite* sprite) { return sprite->init(); });
+    return makeAutoreleased<Sprite>();
 }
 
 Sprite* Sprite::create(const std::string& filename) {
@@ -53,12 +45,11 @@ Sprite* Sprite::createWithTexture(Texture2D* texture) {
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
-    return makeSprite(new Sprite(),
-                      [&](Sprite* sprite) { return sprite->initWithTexture(texture, rect, rotated); });
+    return makeAutoreleased<Sprite>(&Sprite::initWithTexture, texture, rect, rotated);
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
-    return makeSprite(new Sprite(), [&](Sprite* sprite) { return sprite->initWithSpriteFrame(frame); });
+    return makeAutoreleased<Sprite>(&Sprite::initWithSpriteFrame, frame);
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {

@@ -72,6 +72,7 @@ public:
     void updateDisplayedColor(const Color3B& parentColor) override;
 
 protected:
+    friend struct AutoreleaseAccess;
     Sprite() = default;
 
 private:

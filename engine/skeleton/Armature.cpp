@@ -1,19 +1,14 @@
 #include "engine/skeleton/Armature.hpp"
 
 #include "engine/base/Log.hpp"
+#include "engine/base/MakeAutoreleased.hpp"
 #include "engine/skeleton/ArmatureDataManager.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
 
 namespace eng {
 
 Armature* Armature::create(const std::string& name) {
-    auto* armature = new Armature();
-    if (!armature->initWithName(name)) {
-        delete armature;
-        return nullptr;
-    }
-    armature->autorelease();
-    return armature;
+    return makeAutoreleased<Armature>(&Armature::initWithName, name);
 }
 
 bool Armature::initWithName(const std::string& name) {

@@ -30,6 +30,7 @@ public:
     void resume() override;
 
 protected:
+    friend struct AutoreleaseAccess;
     Armature() = default;
 
 private:

@@ -1,6 +1,7 @@
 #include "engine/skeleton/SkeletonAnimation.hpp"
 
 #include "engine/base/Log.hpp"
+#include "engine/base/MakeAutoreleased.hpp"
 #include "engine/base/RefPtr.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/skeleton/SkeletonDataCache.hpp"
@@ -15,23 +16,11 @@ constexpr float kColorChannelMax = 255.0f;
 
 SkeletonAnimation* SkeletonAnimation::createWithJsonFile(const std::string& jsonFile,
                                                          const std::string& atlasFile, float scale) {
-    auto* node = new SkeletonAnimation();
-    if (!node->initWithJsonFile(jsonFile, atlasFile, scale)) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return makeAutoreleased<SkeletonAnimation>(&SkeletonAnimation::initWithJsonFile, jsonFile, atlasFile, scale);
 }
 
 SkeletonAnimation* SkeletonAnimation::createWithData(std::shared_ptr<const SkeletonData> data) {
-    auto* node = new SkeletonAnimation();
-    if (!node->initWithData(std::move(data))) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return makeAutoreleased<SkeletonAnimation>(&SkeletonAnimation::initWithData, std::move(data));
 }
 
 bool SkeletonAnimation::initWithJsonFile(const std::string& jsonFile, const std::string& atlasFile,

@@ -80,6 +80,7 @@ public:
     void draw(Renderer* renderer, const AffineTransform& nodeToWorld) override;
 
 protected:
+    friend struct AutoreleaseAccess;
     SkeletonAnimation() = default;
 
 private:

@@ -1,5 +1,6 @@
 #include "engine/ui/Button.hpp"
 
+#include "engine/base/MakeAutoreleased.hpp"
 #include "engine/ui/PictureFrame.hpp"
 
 namespace eng::ui {
@@ -15,13 +16,7 @@ Color3B multiply(const Color3B& a, const Color3B& b) {
 } // namespace
 
 Button* Button::create() {
-    auto* button = new Button();
-    if (!button->init()) {
-        delete button;
-        return nullptr;
-    }
-    button->autorelease();
-    return button;
+    return makeAutoreleased<Button>();
 }
 
 Button* Button::create(const std::string& normal, const std::string& pressed, const std::string& disabled,

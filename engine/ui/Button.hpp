@@ -60,6 +60,7 @@ public:
     bool hasTexture(Look look) const;
 
 protected:
+    friend struct eng::AutoreleaseAccess;
     Button() = default;
 
     Size getVirtualRendererSize() const override { return _normal.getSize(); }

@@ -1,17 +1,12 @@
 #include "engine/ui/ImageView.hpp"
 
+#include "engine/base/MakeAutoreleased.hpp"
 #include "engine/ui/PictureFrame.hpp"
 
 namespace eng::ui {
 
 ImageView* ImageView::create() {
-    auto* view = new ImageView();
-    if (!view->init()) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return makeAutoreleased<ImageView>();
 }
 
 ImageView* ImageView::create(const std::string& name, TextureResType type) {

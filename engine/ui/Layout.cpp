@@ -1,18 +1,13 @@
 #include "engine/ui/Layout.hpp"
 
+#include "engine/base/MakeAutoreleased.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/scene/LayerColor.hpp"
 
 namespace eng::ui {
 
 Layout* Layout::create() {
-    auto* layout = new Layout();
-    if (!layout->init()) {
-        delete layout;
-        return nullptr;
-    }
-    layout->autorelease();
-    return layout;
+    return makeAutoreleased<Layout>();
 }
 
 bool Layout::init() {

@@ -1,5 +1,7 @@
 #include "engine/ui/ListView.hpp"
 
+#include "engine/base/MakeAutoreleased.hpp"
+
 namespace eng::ui {
 
 namespace {
@@ -14,13 +16,7 @@ float extentAlong(const std::vector<Widget*>& items, float margin, float Size::*
 } // namespace
 
 ListView* ListView::create() {
-    auto* list = new ListView();
-    if (!list->init()) {
-        delete list;
-        return nullptr;
-    }
-    list->autorelease();
-    return list;
+    return makeAutoreleased<ListView>();
 }
 
 bool ListView::init() {

@@ -58,6 +58,7 @@ public:
     void setContentSize(const Size& size) override;
 
 protected:
+    friend struct eng::AutoreleaseAccess;
     ListView() = default;
 
     Widget* createCloneInstance() const override;

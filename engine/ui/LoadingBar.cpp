@@ -1,5 +1,6 @@
 #include "engine/ui/LoadingBar.hpp"
 
+#include "engine/base/MakeAutoreleased.hpp"
 #include "engine/ui/PictureFrame.hpp"
 
 #include <algorithm>
@@ -7,13 +8,7 @@
 namespace eng::ui {
 
 LoadingBar* LoadingBar::create() {
-    auto* bar = new LoadingBar();
-    if (!bar->init()) {
-        delete bar;
-        return nullptr;
-    }
-    bar->autorelease();
-    return bar;
+    return makeAutoreleased<LoadingBar>();
 }
 
 LoadingBar* LoadingBar::create(const std::string& name, TextureResType type, float percent) {

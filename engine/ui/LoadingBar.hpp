@@ -41,6 +41,7 @@ public:
     void draw(Renderer* renderer, const AffineTransform& nodeToWorld) override;
 
 protected:
+    friend struct eng::AutoreleaseAccess;
     LoadingBar() = default;
 
     Size getVirtualRendererSize() const override;

@@ -1,5 +1,7 @@
 #include "engine/ui/PageView.hpp"
 
+#include "engine/base/MakeAutoreleased.hpp"
+
 #include <algorithm>
 
 namespace eng::ui {
@@ -15,13 +17,7 @@ float easeOut(float t) {
 } // namespace
 
 PageView* PageView::create() {
-    auto* view = new PageView();
-    if (!view->init()) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return makeAutoreleased<PageView>();
 }
 
 bool PageView::init() {

@@ -49,6 +49,7 @@ public:
     void setContentSize(const Size& size) override;
 
 protected:
+    friend struct eng::AutoreleaseAccess;
     PageView() = default;
 
     void onDragBegan() override;

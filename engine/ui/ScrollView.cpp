@@ -1,5 +1,6 @@
 #include "engine/ui/ScrollView.hpp"
 
+#include "engine/base/MakeAutoreleased.hpp"
 #include "engine/events/Touch.hpp"
 #include "engine/scene/LayerColor.hpp"
 
@@ -33,13 +34,7 @@ float barStart(float track, float length, float offset, float range) {
 } // namespace
 
 ScrollView* ScrollView::create() {
-    auto* view = new ScrollView();
-    if (!view->init()) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return makeAutoreleased<ScrollView>();
 }
 
 bool ScrollView::init() {

@@ -57,6 +57,7 @@ public:
     void visit(Renderer* renderer, const AffineTransform& parentToWorld) override;
 
 protected:
+    friend struct eng::AutoreleaseAccess;
     ScrollView() = default;
 
     bool onTouchBegan(Touch* touch, Event* event) override;

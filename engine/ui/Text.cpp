@@ -1,15 +1,11 @@
 #include "engine/ui/Text.hpp"
 
+#include "engine/base/MakeAutoreleased.hpp"
+
 namespace eng::ui {
 
 Text* Text::create() {
-    auto* text = new Text();
-    if (!text->init()) {
-        delete text;
-        return nullptr;
-    }
-    text->autorelease();
-    return text;
+    return makeAutoreleased<Text>();
 }
 
 Text* Text::create(const std::string& text, const std::string& fontFile, float fontSize) {

@@ -46,6 +46,7 @@ public:
     void draw(Renderer* renderer, const AffineTransform& nodeToWorld) override;
 
 protected:
+    friend struct eng::AutoreleaseAccess;
     Text() = default;
 
     Size getVirtualRendererSize() const override;

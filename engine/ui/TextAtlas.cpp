@@ -1,6 +1,7 @@
 #include "engine/ui/TextAtlas.hpp"
 
 #include "engine/base/Log.hpp"
+#include "engine/base/MakeAutoreleased.hpp"
 #include "engine/ui/PictureFrame.hpp"
 
 #include <cmath>
@@ -8,13 +9,7 @@
 namespace eng::ui {
 
 TextAtlas* TextAtlas::create() {
-    auto* text = new TextAtlas();
-    if (!text->init()) {
-        delete text;
-        return nullptr;
-    }
-    text->autorelease();
-    return text;
+    return makeAutoreleased<TextAtlas>();
 }
 
 TextAtlas* TextAtlas::create(const std::string& text, const std::string& charMap, float itemWidth,

@@ -37,6 +37,7 @@ public:
     void draw(Renderer* renderer, const AffineTransform& nodeToWorld) override;
 
 protected:
+    friend struct eng::AutoreleaseAccess;
     TextAtlas() = default;
 
     Size getVirtualRendererSize() const override;

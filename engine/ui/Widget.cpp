@@ -1,5 +1,6 @@
 #include "engine/ui/Widget.hpp"
 
+#include "engine/base/MakeAutoreleased.hpp"
 #include "engine/events/EventDispatcher.hpp"
 #include "engine/events/EventListenerTouchOneByOne.hpp"
 #include "engine/events/Touch.hpp"
@@ -14,13 +15,7 @@ EventDispatcher* dispatcher() {
 } // namespace
 
 Widget* Widget::create() {
-    auto* widget = new Widget();
-    if (!widget->init()) {
-        delete widget;
-        return nullptr;
-    }
-    widget->autorelease();
-    return widget;
+    return makeAutoreleased<Widget>();
 }
 
 bool Widget::init() {

@@ -94,6 +94,7 @@ public:
     void onExit() override;
 
 protected:
+    friend struct eng::AutoreleaseAccess;
     Widget() = default;
 
     // The size of the widget's own picture or text; zero when it has none.

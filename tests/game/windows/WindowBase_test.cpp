@@ -1,5 +1,6 @@
 #include "WindowType.hpp"
 #include "engine/actions/DelayTime.hpp"
+#include "engine/base/MakeAutoreleased.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
 #include "engine/ui/Helper.hpp"
 #include "engine/ui/Layout.hpp"
@@ -52,9 +53,8 @@ protected:
     void SetUp() override {
         test::GameFixture::SetUp();
         SoundManage::getInstance()->setSoundOn(true);
-        window = new StepWindow();
-        ASSERT_TRUE(window->init());
-        window->autorelease();
+        window = eng::makeAutoreleased<StepWindow>();
+        ASSERT_NE(window, nullptr);
         scene->addChild(window);
         ASSERT_NE(window->getWellDoneSkeleton(), nullptr)
             << "the well-done skeleton is missing from the content";
