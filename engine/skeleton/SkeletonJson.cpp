@@ -317,6 +317,13 @@ private:
                 }
                 for (const auto& entry : slotEntry.value.GetObject()) {
                     const std::string key = entry.name.GetString();
+                    // Replacing would free an attachment a pending linked-mesh entry still names.
+                    if (skin->getAttachment(slotIndex, key)) {
+                        _context.warn("skin '%s': attachment '%s' of slot '%s' is used twice; the second is "
+                                      "skipped",
+                                      name.c_str(), key.c_str(), slotName.c_str());
+                        continue;
+                    }
                     if (auto attachment = readAttachment(entry.value, key, slotIndex)) {
                         skin->addAttachment(slotIndex, key, std::move(attachment));
                     }

@@ -303,6 +303,24 @@ TEST(SkeletonJson, MeshesWeightedUnweightedAndLinkedFollowBonesAndDeformKeys) {
                    "page coordinates");
 }
 
+// JSON objects may repeat a key and the parser keeps both entries; a linked mesh must not be
+// freed by its own repeat while it waits for its parent.
+TEST(SkeletonJson, AnAttachmentNameRepeatedInItsSlotKeepsTheFirstAndIsLogged) {
+    const char* json = R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root"}],
+        "skins": [{"name": "default", "attachments": {"s": {
+            "copy": {"type": "linkedmesh", "parent": "base"},
+            "copy": {"type": "region", "width": 4, "height": 4},
+            "base": {"type": "mesh", "uvs": [0, 0, 1, 0, 0, 1], "triangles": [0, 1, 2], "vertices": [0, 0, 9, 0, 0, 9]}}}}]})";
+    test::LogCapture log;
+    const auto data = eng::SkeletonJson::read(json, "twice.json", 1.0f, {});
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(log.contains({"twice.json", "attachment 'copy' of slot 's'", "used twice"}));
+    const eng::Attachment* copy = data->defaultSkin->getAttachment(0, "copy");
+    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ(copy->getType(), eng::AttachmentType::Mesh);
+    EXPECT_EQ(static_cast<const eng::MeshAttachment*>(copy)->vertexCount, 3);
+}
+
 TEST(SkeletonJson, ConstraintsAndUndrawnFeaturesAreReadPastWithOneWarning) {
     test::LogCapture log;
     const auto data = test::loadSkeleton("constraints.json");
