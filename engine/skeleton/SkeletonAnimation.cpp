@@ -34,8 +34,13 @@ bool SkeletonAnimation::initWithData(std::shared_ptr<const SkeletonData> data) {
     }
     _skeleton = std::make_unique<Skeleton>(data);
     _state = std::make_unique<AnimationState>(std::move(data));
-    scheduleUpdate();
     return true;
+}
+
+// Scheduled on every entry, since a removal with clean-up drops the update.
+void SkeletonAnimation::onEnter() {
+    Node::onEnter();
+    scheduleUpdate();
 }
 
 TrackEntry* SkeletonAnimation::setAnimation(int trackIndex, const std::string& name, bool loop) {

@@ -16,11 +16,12 @@ namespace eng {
 // at the node's origin, y-up, in points (the content size stays zero and the anchor (0, 0)), so
 // bone and outline coordinates are node-local coordinates.
 //
-// Time runs through the node's per-frame update (scaled by the time scale; a paused node does
-// not advance) and through explicit update(dt) calls. Each update resets the pose to setup, applies
-// the tracks, re-applies attachments set with setAttachment, computes world transforms and then
-// delivers the listener calls, so listeners see the new pose. Listeners may set animations or
-// remove the node: the node stays alive until the call that delivered them returns.
+// Time runs through the node's per-frame update while it is in the running scene (scaled by the
+// time scale; a paused node does not advance) and through explicit update(dt) calls. Each update
+// resets the pose to setup, applies the tracks, re-applies attachments set with setAttachment,
+// computes world transforms and then delivers the listener calls, so listeners see the new pose.
+// Listeners may set animations or remove the node: the node stays alive until the call that
+// delivered them returns.
 class SkeletonAnimation : public Node {
 public:
     // The data is shared with every other skeleton made from the same files and scale.
@@ -52,6 +53,7 @@ public:
     void setTrackCompleteListener(TrackEntry* entry, TrackEntryListener listener);
     void setTrackEventListener(TrackEntry* entry, TrackEventListener listener);
 
+    void onEnter() override;
     // Advances the animations by dt seconds (times the time scale) and poses the skeleton.
     void update(float dt) override;
     void setTimeScale(float timeScale);

@@ -117,6 +117,17 @@ TEST_F(ParticleSystemQuadTest, APausedEffectStandsStill) {
     EXPECT_GT(snow->getParticleCount(), count);
 }
 
+TEST_F(ParticleSystemQuadTest, RemovedWithCleanUpAndAddedAgainItEmitsAgain) {
+    eng::RefPtr<ParticleSystemQuad> snow(ParticleSystemQuad::create("endless.plist"));
+    scene->addChild(snow.get());
+    driver.step(30);
+    snow->removeFromParentAndCleanup(true);
+    scene->addChild(snow.get());
+    const std::size_t count = snow->getParticleCount();
+    driver.step(30);
+    EXPECT_GT(snow->getParticleCount(), count);
+}
+
 // endless.plist particles keep still where they are born, so any later shift comes from the node
 // that carries them.
 TEST_F(ParticleSystemQuadTest, ThePositionTypeDecidesWhatCarriesLiveParticles) {

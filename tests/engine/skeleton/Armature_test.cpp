@@ -2,6 +2,7 @@
 #include "support/Pictures.hpp"
 
 #include "engine/base/AutoreleasePool.hpp"
+#include "engine/base/RefPtr.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "engine/render/Image.hpp"
 #include "engine/render/SpriteFrameCache.hpp"
@@ -180,6 +181,17 @@ TEST_F(ArmatureTest, PausingTheArmaturePausesItsMovement) {
     critter->resume();
     driver.step(30);
     EXPECT_EQ(events.back(), "complete:hit");
+}
+
+TEST_F(ArmatureTest, RemovedWithCleanUpAndAddedAgainItMovesAgain) {
+    eng::RefPtr<eng::Armature> critter(makeCritter());
+    critter->getAnimation()->playWithIndex(0);
+    driver.step(6);
+    critter->removeFromParentAndCleanup(true);
+    scene->addChild(critter.get());
+    const float rotation = critter->getSkeletonNode()->findBone("body")->getRotation();
+    driver.step(6);
+    EXPECT_NE(critter->getSkeletonNode()->findBone("body")->getRotation(), rotation);
 }
 
 TEST_F(ArmatureTest, TheMovementCallbackMayRemoveTheArmature) {

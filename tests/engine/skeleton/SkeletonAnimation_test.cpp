@@ -2,6 +2,7 @@
 #include "support/Pictures.hpp"
 
 #include "engine/base/AutoreleasePool.hpp"
+#include "engine/base/RefPtr.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "engine/render/Image.hpp"
 #include "engine/render/Renderer.hpp"
@@ -139,6 +140,18 @@ TEST_F(SkeletonAnimationTest, BoneWorldPositionsAreInTheNodesOwnSpace) {
     EXPECT_EQ(node->findBone("nobody"), nullptr);
     EXPECT_EQ(node->findSlot("nothing"), nullptr);
     EXPECT_NE(node->findSlot("flag"), nullptr);
+}
+
+TEST_F(SkeletonAnimationTest, RemovedWithCleanUpAndAddedAgainItMovesAgain) {
+    eng::RefPtr<eng::SkeletonAnimation> node(makeDrawing());
+    node->setAnimation(0, "slide", true);
+    scene->addChild(node.get());
+    driver.step(6);
+    node->removeFromParentAndCleanup(true);
+    scene->addChild(node.get());
+    const float y = node->findBone("a")->getY();
+    driver.step(6);
+    EXPECT_GT(node->findBone("a")->getY(), y);
 }
 
 TEST_F(SkeletonAnimationTest, AListenerMayRemoveTheNodeFromInsideTheCallback) {
