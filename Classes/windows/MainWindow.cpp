@@ -8,7 +8,6 @@
 #include "engine/events/Touch.hpp"
 #include "engine/particles/ParticleSystemQuad.hpp"
 #include "engine/scene/Director.hpp"
-#include "engine/scene/RenderTexture.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
 #include "engine/skeleton/SkeletonBounds.hpp"
 #include "platform/SoundManage.hpp"
@@ -272,16 +271,5 @@ void MainWindow::onKeyReleased(eng::KeyCode key, eng::Event*) {
 }
 
 eng::RenderTexture* MainWindow::getPictureRender() {
-    const eng::Size window = eng::Director::getInstance()->getWinSize();
-    eng::RenderTexture* picture =
-        eng::RenderTexture::create(static_cast<int>(window.width), static_cast<int>(window.height));
-    if (!picture || !_layout) {
-        return picture;
-    }
-    picture->setPosition(window.width / 2.0f, window.height / 2.0f);
-    picture->begin();
-    _layout->visit(eng::Director::getInstance()->getRenderer(),
-                   _layout->getParentToNodeTransform().inverse());
-    picture->end();
-    return picture;
+    return pictureOfLayout();
 }

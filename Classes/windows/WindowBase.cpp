@@ -16,6 +16,7 @@
 #include "engine/events/EventListenerKeyboard.hpp"
 #include "engine/particles/ParticleSystemQuad.hpp"
 #include "engine/scene/Director.hpp"
+#include "engine/scene/RenderTexture.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
 #include "engine/ui/Helper.hpp"
 #include "engine/ui/Layout.hpp"
@@ -100,6 +101,18 @@ void WindowBase::fitBackground() const {
         background->setPosition(background->getPositionX() * screenScaleW,
                                 background->getPositionY() * screenScaleH);
     }
+}
+
+eng::RenderTexture* WindowBase::pictureOfLayout() const {
+    const eng::Size window = eng::Director::getInstance()->getWinSize();
+    eng::RenderTexture* picture =
+        eng::RenderTexture::create(static_cast<int>(window.width), static_cast<int>(window.height));
+    if (!picture) {
+        return nullptr;
+    }
+    picture->setPosition(window.width / 2.0f, window.height / 2.0f);
+    picture->drawNode(_layout);
+    return picture;
 }
 
 void WindowBase::bindButton(eng::ui::Widget* button, std::function<void()> onEnded, bool pressSound) {

@@ -103,6 +103,9 @@ protected:
     eng::ui::Widget* findWidget(const std::string& name) const;
     // Stretches the layout's "bg" over the screen as the fitting rule says.
     void fitBackground() const;
+    // A window-sized picture of the layout as the window shows it, centred on the window, for
+    // getPictureRender; blank without a layout. Autoreleased; null when it cannot be made.
+    eng::RenderTexture* pictureOfLayout() const;
     // Plays the press sound (4) when a touch on the button begins, if asked, and runs onEnded when
     // it ends on the button. A missing button is skipped.
     static void bindButton(eng::ui::Widget* button, std::function<void()> onEnded, bool pressSound = true);

@@ -103,10 +103,16 @@ void RenderTexture::clear(float r, float g, float b, float a) {
 }
 
 void RenderTexture::drawNode(Node* node) {
-    assert(_renderer && "RenderTexture::drawNode outside begin/end");
-    if (node) {
-        node->visit(_renderer, AffineTransform::IDENTITY);
+    if (!node) {
+        return;
     }
+    if (!_renderer) {
+        begin();
+        drawNode(node);
+        end();
+        return;
+    }
+    node->visit(_renderer, AffineTransform::IDENTITY);
 }
 
 Image* RenderTexture::newImage(bool flipped) {

@@ -12,11 +12,11 @@ namespace eng {
 class Image;
 class Sprite;
 
-// An offscreen picture nodes can be drawn into. Between begin() and end(), drawNode() draws a
-// subtree into the texture, whose lower-left corner stands for the origin of the drawn node's
-// parent (one texel per point). Drawing happens at once, through the director's renderer (or an
-// offscreen one before the first frame). The node shows its texture upright through a child
-// sprite covering its content box; it is anchored at its centre.
+// An offscreen picture nodes can be drawn into. drawNode() draws a subtree into the texture as
+// the node's parent shows it: the texture's lower-left corner stands for the parent's origin (one
+// texel per point). Drawing happens at once, through the director's renderer (or an offscreen
+// one before the first frame). The node shows its texture upright through a child sprite
+// covering its content box; it is anchored at its centre.
 class RenderTexture : public Node {
 public:
     // Width and height in points (= pixels); RGBA8888 or RGB565 (RGB888 falls back to RGBA8888).
@@ -33,7 +33,8 @@ public:
     bool isDrawing() const { return _renderer != nullptr; }
     // Fills the texture with the colour, inside or outside begin/end.
     void clear(float r, float g, float b, float a);
-    // Draws the node and its visible subtree into the texture; between begin() and end().
+    // Draws the node and its visible subtree over what the texture holds; outside begin/end it
+    // begins and ends by itself.
     void drawNode(Node* node);
 
     // The sprite that shows the texture (a child of this node, flipped so it appears upright).

@@ -91,6 +91,27 @@ TEST_F(RenderTextureTest, ReadBackPutsABoardPointWhereTheBoardConventionSays) {
     EXPECT_TRUE(flipped->hasPremultipliedAlpha());
 }
 
+TEST_F(RenderTextureTest, DrawsANodeAsItsParentShowsItWithoutBeginAndBeforeTheFirstFrame) {
+    eng::Director* director = eng::Director::getInstance();
+    director->setOpenGLView(nullptr);
+    director->setOpenGLView(view);
+    ASSERT_EQ(director->getRenderer(), nullptr);
+    eng::Node* parent = eng::Node::create();
+    parent->setPosition(100, 100);
+    const Color4B red{255, 0, 0, 255};
+    eng::Sprite* square = solidSprite(red, 16);
+    square->setPosition(20, 10);
+    parent->addChild(square);
+    eng::RenderTexture* target = eng::RenderTexture::create(64, 64);
+    target->drawNode(square);
+    EXPECT_FALSE(target->isDrawing());
+    const eng::Image* picture = target->newImage(true);
+    EXPECT_EQ(at(picture, 20, 10), red);
+    EXPECT_EQ(at(picture, 35, 25), red);
+    EXPECT_EQ(at(picture, 19, 9).a, 0);
+    EXPECT_EQ(at(picture, 36, 26).a, 0);
+}
+
 TEST_F(RenderTextureTest, APictureSavedAsPngReadsBackIdentical) {
     const test::TempDir dir;
     eng::FileUtils::getInstance()->setWritablePath(dir.path() + "/");

@@ -14,6 +14,7 @@
 #include "platform/VexJni.hpp"
 #include "support/GameFixture.hpp"
 #include "support/LogCapture.hpp"
+#include "support/Pictures.hpp"
 #include "windows/LoadingWindow.hpp"
 #include "windows/MainWindow.hpp"
 #include "windows/MenuWindow.hpp"
@@ -153,6 +154,30 @@ TEST_F(FrontWindowsTest, TheTitleOffersAPictureOfItself) {
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->getWidth(), 640);
     EXPECT_EQ(image->getPixel(320, 480).a, 255); // the background covers the window
+}
+
+// The picture shows the layout where the window shows it, and can be taken while windows are
+// still being built, before the director has drawn a frame.
+TEST_F(FrontWindowsTest, TheTitlePictureFollowsAMovedAndScaledLayoutBeforeTheFirstFrame) {
+    WindowBase* title = WindowsManager::getInstance()->getWindow(EWINDOW_TYPE_MAIN);
+    ASSERT_NE(title, nullptr);
+    eng::Director* director = eng::Director::getInstance();
+    director->setOpenGLView(nullptr);
+    director->setOpenGLView(view);
+    ASSERT_EQ(director->getRenderer(), nullptr);
+    title->getMLayout()->setScale(0.5f);
+    title->getMLayout()->setPosition(320, 0);
+    eng::RenderTexture* picture = title->getPictureRender();
+    ASSERT_NE(picture, nullptr);
+    const eng::Image* image = picture->newImage(true);
+    ASSERT_NE(image, nullptr);
+    const struct {
+        int x, y;
+        int alpha;
+    } corners[] = {{322, 2, 255}, {637, 477, 255}, {317, 2, 0}, {322, 482, 0}};
+    for (const auto& corner : corners) {
+        EXPECT_EQ(test::pixelAt(image, corner.x, corner.y).a, corner.alpha) << corner.x << ", " << corner.y;
+    }
 }
 
 class MenuTest : public FrontWindowsTest {
