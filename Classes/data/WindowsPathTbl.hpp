@@ -8,7 +8,8 @@
 #include <vector>
 
 // Rows of the UI path table: numbered like the window types, plus 21 for the message box; the
-// second loading window builds its layout from row 0 but has atlas row 2.
+// second loading window builds its layout from row 0 but has atlas row 2. Row 2 names no atlas of
+// its own: freeing row 0's with it would take the loading frames away for good.
 enum EWINDOW_INDEX {
     EWINDOW_INDEX_LOADING = 0,
     EWINDOW_INDEX_MAIN = 1,

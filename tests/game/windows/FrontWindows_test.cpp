@@ -4,6 +4,8 @@
 #include "engine/events/EventListenerKeyboard.hpp"
 #include "engine/platform/HostBridge.hpp"
 #include "engine/render/Image.hpp"
+#include "engine/render/SpriteFrameCache.hpp"
+#include "engine/render/TextureCache.hpp"
 #include "engine/scene/LayerColor.hpp"
 #include "engine/scene/RenderTexture.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
@@ -178,6 +180,17 @@ TEST_F(FrontWindowsTest, TheTitlePictureFollowsAMovedAndScaledLayoutBeforeTheFir
     for (const auto& corner : corners) {
         EXPECT_EQ(test::pixelAt(image, corner.x, corner.y).a, corner.alpha) << corner.x << ", " << corner.y;
     }
+}
+
+// The second loading screen is built from the first one's layout, whose atlas stays loaded.
+TEST_F(FrontWindowsTest, LeavingTheSecondLoadingScreenKeepsTheLoadingAtlas) {
+    WindowsPathTbl::getInstance()->loadImgByWindowIndex(EWINDOW_INDEX_LOADING);
+    WindowsManager::getInstance()->showWindow(EWINDOW_TYPE_SECOND_LOADING);
+    driver.step();
+    WindowsManager::getInstance()->clearWindow(EWINDOW_TYPE_SECOND_LOADING);
+    driver.step(10);
+    EXPECT_NE(eng::TextureCache::getInstance()->getTextureForKey("UI/Loading/loading.png"), nullptr);
+    EXPECT_NE(eng::SpriteFrameCache::getInstance()->getSpriteFrameByName("loading_bar.png"), nullptr);
 }
 
 class MenuTest : public FrontWindowsTest {
