@@ -1,6 +1,7 @@
 #include "HostOptions.hpp"
 
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <vector>
 
@@ -38,6 +39,19 @@ bool parseFrameList(const std::string& text, std::set<int>& frames) {
         any = true;
     }
     return any;
+}
+
+// Folders are fixed against the working folder at start-up, so nothing later resolves them
+// anywhere else (the content search paths, a changed working folder).
+void makeFoldersAbsolute(HostOptions& options) {
+    for (std::string* folder :
+         {&options.outDir, &options.dataDir, &options.picturesDir, &options.logFile, &options.contentDir}) {
+        std::error_code error;
+        const std::filesystem::path absolute = std::filesystem::absolute(*folder, error);
+        if (!folder->empty() && !error) {
+            *folder = absolute.string();
+        }
+    }
 }
 
 } // namespace
@@ -105,6 +119,7 @@ std::optional<HostOptions> parseHostOptions(int argc, const char* const* argv, s
             return std::nullopt;
         }
     }
+    makeFoldersAbsolute(options);
     return options;
 }
 

@@ -25,7 +25,8 @@ struct HostOptions {
     std::string contentDir;
 };
 
-// Parses argv; on a bad argument returns nothing and sets `error` to a one-line reason.
+// Parses argv, with every folder option (and the log file) made absolute against the working
+// folder; on a bad argument returns nothing and sets `error` to a one-line reason.
 std::optional<HostOptions> parseHostOptions(int argc, const char* const* argv, std::string& error);
 
 // The text printed by --help.

@@ -26,7 +26,8 @@ std::string withTrailingSlash(std::string path) {
     return path;
 }
 
-// Search paths are kept absolute: a full path they produce must resolve to itself again.
+// Search paths and the writable directory are kept absolute: a full path they produce must
+// resolve to itself again, whatever the working folder is by then.
 std::string absoluteDirectory(const std::string& path) {
     if (path.empty() || path[0] == '/') {
         return withTrailingSlash(path);
@@ -147,14 +148,14 @@ std::string FileUtils::getWritablePath() const {
         const char* home = std::getenv("HOME");
         std::string base =
             dataHome && *dataHome ? dataHome : std::string(home ? home : ".") + "/.local/share";
-        path = withTrailingSlash(base) + _applicationFolderName + "/";
+        path = absoluteDirectory(withTrailingSlash(base) + _applicationFolderName);
     }
     createDirectory(path);
     return path;
 }
 
 void FileUtils::setWritablePath(const std::string& path) {
-    _writablePath = withTrailingSlash(path);
+    _writablePath = absoluteDirectory(path);
 }
 
 void FileUtils::setApplicationFolderName(const std::string& name) {

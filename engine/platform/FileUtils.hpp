@@ -29,7 +29,8 @@ public:
     bool getDataFromFile(const std::string& filename, std::vector<std::uint8_t>& out) const;
 
     // Ends with '/'. Defaults to the per-user data directory ($XDG_DATA_HOME or
-    // ~/.local/share) joined with the application folder name; created on first request.
+    // ~/.local/share) joined with the application folder name; created on first request. A
+    // relative path is taken against the working folder when it is set.
     std::string getWritablePath() const;
     void setWritablePath(const std::string& path);
     void setApplicationFolderName(const std::string& name);

@@ -1,5 +1,6 @@
 #include "HostOptions.hpp"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -10,27 +11,33 @@ std::optional<HostOptions> parse(std::vector<const char*> args, std::string& err
     return parseHostOptions(static_cast<int>(args.size()), args.data(), error);
 }
 
+std::string inWorkingFolder(const std::string& name) {
+    return (std::filesystem::current_path() / name).string();
+}
+
+// Folders come back absolute, taken against the working folder at start-up.
 TEST(HostOptions, ReadsTheHeadlessOptions) {
     std::string error;
-    auto options =
-        parse({"--headless",      "--stats",   "--frames",           "300",  "--out",          "shots",
-               "--screenshot-at", "1,125,126", "--screenshot-every", "60",   "--input",        "play.txt",
-               "--size",          "1080x1920", "--data-dir",         "data", "--pictures-dir", "pics",
-               "--log",           "log.txt"},
-              error);
+    auto options = parse(
+        {"--headless",      "--stats",   "--frames",           "300",         "--out",          "shots",
+         "--screenshot-at", "1,125,126", "--screenshot-every", "60",          "--input",        "play.txt",
+         "--size",          "1080x1920", "--data-dir",         "data",        "--pictures-dir", "pics",
+         "--log",           "log.txt",   "--content",          "/opt/content"},
+        error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
     EXPECT_TRUE(options->stats);
     EXPECT_EQ(options->frames, 300);
-    EXPECT_EQ(options->outDir, "shots");
+    EXPECT_EQ(options->outDir, inWorkingFolder("shots"));
     EXPECT_EQ(options->screenshotFrames, (std::set<int>{1, 125, 126}));
     EXPECT_EQ(options->screenshotEvery, 60);
     EXPECT_EQ(options->inputFile, "play.txt");
     EXPECT_EQ(options->width, 1080);
     EXPECT_EQ(options->height, 1920);
-    EXPECT_EQ(options->dataDir, "data");
-    EXPECT_EQ(options->picturesDir, "pics");
-    EXPECT_EQ(options->logFile, "log.txt");
+    EXPECT_EQ(options->dataDir, inWorkingFolder("data"));
+    EXPECT_EQ(options->picturesDir, inWorkingFolder("pics"));
+    EXPECT_EQ(options->logFile, inWorkingFolder("log.txt"));
+    EXPECT_EQ(options->contentDir, "/opt/content");
 }
 
 TEST(HostOptions, RejectsBadValuesWithAReason) {

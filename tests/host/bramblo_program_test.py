@@ -11,6 +11,7 @@ import unittest
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(REPO, "tools", "content"))
 import pngfile  # noqa: E402
+from image import Image  # noqa: E402
 
 PROGRAM = os.environ.get("BRAMBLO_PROGRAM", os.path.join(REPO, "build", "host", "bramblo"))
 REFERENCE = os.path.join(REPO, "tests", "fixtures", "host", "loading-frame-60-320x480.png")
@@ -33,6 +34,16 @@ def differing_share(a, b):
         if max(abs(pa[i + c] - pb[i + c]) for c in range(3)) > CHANNEL_TOLERANCE:
             differing += 1
     return differing / (a.width * a.height)
+
+
+def crop(picture, left, top, width, height):
+    rows = [picture.pixels[((top + y) * picture.width + left) * 4:((top + y) * picture.width + left + width) * 4]
+            for y in range(height)]
+    return Image(width, height, bytearray(b"".join(rows)))
+
+
+# The title's sound switch (design point (70, 900) on a 640 x 960 screen), top row first.
+SOUND_SWITCH_BOX = (40, 30, 60, 60)
 
 
 class BrambloProgramTest(unittest.TestCase):
@@ -59,6 +70,23 @@ class BrambloProgramTest(unittest.TestCase):
         self.assertIn("wrote 1 picture to", result.stdout)
         share = differing_share(read_picture(os.path.join(out, "loading.png")), read_picture(REFERENCE))
         self.assertLessEqual(share, DIFFERING_PIXEL_SHARE)
+
+    def test_a_relative_data_folder_keeps_the_sound_switch_for_the_next_launch(self):
+        def run(frames, script):
+            with open(os.path.join(self.work, "input.txt"), "w") as file:
+                file.write(script)
+            result = subprocess.run([PROGRAM, "--headless", "--frames", str(frames), "--input", "input.txt",
+                                     "--out", "shots", "--data-dir", "data"],
+                                    cwd=self.work, capture_output=True, text=True, timeout=240)
+            self.assertEqual(result.returncode, 0, result.stderr)
+
+        def switch(name):
+            return crop(read_picture(os.path.join(self.work, "shots", name + ".png")), *SOUND_SWITCH_BOX)
+
+        run(300, "240 shot on\n250 down 70 900\n252 up 70 900\n290 shot off\n")
+        run(250, "240 shot next-launch\n")
+        self.assertGreater(differing_share(switch("on"), switch("off")), 0.1, "the tap did not turn the switch")
+        self.assertLessEqual(differing_share(switch("next-launch"), switch("off")), DIFFERING_PIXEL_SHARE)
 
     def test_a_malformed_script_stops_the_run_with_its_line(self):
         result, _ = self.run_program(["--headless", "--frames", "5"], "1 back\n2 wave 3\n")

@@ -187,4 +187,27 @@ TEST_F(UserDefaultTest, AChangedWritableDirectorySwitchesStoresAndKeepsPendingCh
     EXPECT_EQ(store()->getIntegerForKey("where", 0), 2);
 }
 
+// A relative folder means the one under the working folder of the moment it is set; the store is
+// read back from where it was written, not looked up through the content search paths.
+TEST_F(UserDefaultTest, ARelativeWritableDirectoryKeepsItsStoreWhereItWasWritten) {
+    test::TempDir work;
+    test::TempDir elsewhere;
+    const std::filesystem::path startFolder = std::filesystem::current_path();
+    const std::vector<std::string> savedSearchPaths = FileUtils::getInstance()->getSearchPaths();
+    FileUtils::getInstance()->setSearchPaths({elsewhere.path()});
+    std::filesystem::current_path(work.path());
+    FileUtils::getInstance()->setWritablePath("data");
+    std::filesystem::current_path(elsewhere.path());
+    store()->setBoolForKey("sound", false);
+    const bool flushed = store()->flush();
+    store()->reload();
+    const bool sound = store()->getBoolForKey("sound", true);
+    std::filesystem::current_path(startFolder);
+    FileUtils::getInstance()->setSearchPaths(savedSearchPaths);
+
+    ASSERT_TRUE(flushed);
+    EXPECT_TRUE(std::filesystem::exists(work.path() + "/data/UserDefault.xml"));
+    EXPECT_FALSE(sound);
+}
+
 } // namespace
