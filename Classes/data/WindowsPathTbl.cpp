@@ -20,6 +20,7 @@ void WindowsPathTbl::loadTbl() {
 void WindowsPathTbl::clearTbl() {
     _rows.clear();
     _pendingRemovals.clear();
+    eng::Director::getInstance()->getScheduler()->unschedule(kReleaseTimerKey, this);
 }
 
 std::string WindowsPathTbl::getWindowPath(EWINDOW_INDEX index) const {

@@ -56,7 +56,7 @@ public:
     ~WindowsPathTbl() override;
 
     void loadTbl();
-    // Also empties the pending-removal list.
+    // Also empties the pending-removal list and stops the release tick.
     void clearTbl();
     WindowInfo* getWindowInfoByID(int index) const { return _rows.find(index); }
     // The row's layout file, or "" without a row.

@@ -105,12 +105,17 @@ std::string SoundMapping::getSoundPath(RES_SOUND_ID id) {
     return std::string("Sound/android/") + kSoundNames[id] + ".ogg";
 }
 
-SoundManage::SoundManage() : _soundOn(SaveManage::getInstance()->getBoolSave(SAVE_ID_IS_SOUND_ON, true)) {
+SoundManage::SoundManage() {
+    readSwitch();
     audio()->preloadBackgroundMusic(resolvedPath(SoundMapping::kTitleMusic));
     audio()->preloadBackgroundMusic(resolvedPath(SoundMapping::kPlayMusic));
     for (RES_SOUND_ID id = SoundMapping::kFirstEffect; id < SoundMapping::kSoundCount; ++id) {
         audio()->preloadEffect(resolvedPath(id));
     }
+}
+
+void SoundManage::readSwitch() {
+    _soundOn = SaveManage::getInstance()->getBoolSave(SAVE_ID_IS_SOUND_ON, true);
 }
 
 void SoundManage::setSoundOn(bool on) {

@@ -28,6 +28,8 @@ public:
     SoundManage();
 
     bool isSoundOn() const { return _soundOn; }
+    // Takes the switch from the settings again, as a launch does.
+    void readSwitch();
     // Switching on restores full volume and starts the music of the current step; switching off
     // stops the music and silences everything. The switch is saved at once.
     void setSoundOn(bool on);
@@ -47,6 +49,6 @@ public:
     void setEffectsVolume(float volume);
 
 private:
-    bool _soundOn;
+    bool _soundOn = true;
     unsigned int _rememberedEffect = 0;
 };

@@ -3,6 +3,8 @@
 #include "data/MessageTbl.hpp"
 #include "data/WindowsPathTbl.hpp"
 #include "support/ContentDir.hpp"
+#include "support/GameReset.hpp"
+#include "support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +12,9 @@ namespace {
 
 class TablesTest : public ::testing::Test {
 protected:
-    void SetUp() override { JsonReader::getInstance()->purgeAll(); }
-    void TearDown() override {
-        JsonReader::getInstance()->purgeAll();
-        MessageTbl::getInstance()->clearTbl();
-        ItemTbl::getInstance()->clearTbl();
-        WindowsPathTbl::getInstance()->clearTbl();
-    }
+    void SetUp() override { test::resetGame(dataDir.path()); }
     test::ContentDir content;
+    test::TempDir dataDir;
 };
 
 TEST_F(TablesTest, ReaderCachesDocumentsAndRejectsBrokenFiles) {

@@ -1,11 +1,12 @@
-#include "data/JsonReader.hpp"
 #include "data/WindowsPathTbl.hpp"
 #include "engine/render/SpriteFrameCache.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/scene/Scheduler.hpp"
 #include "support/ContentDir.hpp"
+#include "support/GameReset.hpp"
 #include "support/HeadlessGL.hpp"
 #include "support/SceneFixture.hpp"
+#include "support/TempDir.hpp"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@ class WindowsPathTblTest : public test::SceneFixture {
 protected:
     void SetUp() override {
         ASSERT_NE(test::headlessView(), nullptr);
+        test::resetGame(dataDir.path());
         test::SceneFixture::SetUp();
         // Three windows, each with its own atlas (the same frames under three names).
         std::string rows = "[";
@@ -40,12 +42,7 @@ protected:
                     std::to_string(id) + ".png\"," + " \"PlistPath\": \"" + stem + ".plist\"}";
         }
         content.write(WindowsPathTbl::kFile, rows + "]");
-        JsonReader::getInstance()->purgeAll();
         WindowsPathTbl::getInstance()->loadTbl();
-    }
-    void TearDown() override {
-        WindowsPathTbl::getInstance()->clearTbl();
-        test::SceneFixture::TearDown();
     }
 
     bool cached(int id) const {
@@ -54,6 +51,7 @@ protected:
     }
 
     test::ContentDir content;
+    test::TempDir dataDir;
 };
 
 TEST_F(WindowsPathTblTest, TexturesOfDestroyedWindowsGoOneATickNewestFirst) {

@@ -34,10 +34,6 @@ protected:
         test::GameFixture::SetUp();
         SoundManage::getInstance()->setSoundOn(true);
     }
-    void TearDown() override {
-        eng::HostBridge::clear();
-        test::GameFixture::TearDown();
-    }
 
     // Effects started since the mark whose file has the name in it.
     std::size_t played(std::size_t mark, const std::string& name) const {
