@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace eng {
+class SkeletonAnimation;
+}
+
+// Keeps one particle effect of the tag on the skeleton, at the bone's world position (skeleton
+// points): an effect already carrying the tag moves there, otherwise a new one is made from the
+// file and added at the z-order. A missing bone is logged and changes nothing.
+void placeBoneEffect(eng::SkeletonAnimation* skeleton, const std::string& effectFile,
+                     const std::string& boneName, int tag, int zOrder = 0);
