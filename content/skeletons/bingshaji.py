@@ -22,8 +22,8 @@ from skeleton_builder import EASE_IN, EASE_IN_OUT, EASE_OUT, STEPPED, Skeleton
 from skeleton_moves import BACK_OUT, check_loop, drop_in, twinkle
 
 BASE_SIZE = (280, 210)
-JUG_SIZE = (340, 310)
-JUG_BODY = (60, 10, 280, 300)  # left, top, right, bottom of the jug's body in its picture
+JUG_SIZE = (360, 310)
+JUG_BODY = (70, 10, 290, 300)  # left, top, right, bottom of the jug's body in its picture
 LIQUID_SIZE = (188, 250)
 LID_SIZE = (250, 64)
 ICE_SIZE = 56

@@ -10,7 +10,7 @@ skeleton.region("drop", "drop")
 skeleton.region("drop", "splat")
 
 flight = skeleton.animation("shuidifeijian")
-flight.translate("drop", (0, 0, 0, EASE_OUT), (0.25, 24, 60, EASE_IN), (0.5, 44, 0))
+flight.translate("drop", (0, 0, 0, EASE_OUT), (0.25, 40, 100, EASE_IN), (0.5, 70, 0))
 flight.rotate("drop", (0, 0), (0.5, -40, STEPPED), (0.52, 0))
 flight.scale("drop", (0, 0.4, 0.4, EASE_OUT), (0.15, 1, 1, STEPPED), (0.5, 1.3, 0.7, EASE_OUT), (0.62, 1, 1))
 flight.attachment("drop", (0, "drop"), (0.5, "splat"))

@@ -275,20 +275,25 @@ def mix_jug():
     return art
 
 
+DROP_SCALE = 1.7  # the drops are drawn at 0.1 to 1 times this size
+
+
 def drop():
-    art = Art(44, 56)
+    art = Art(44 * DROP_SCALE, 56 * DROP_SCALE)
+    art.begin_group(f"scale({DROP_SCALE})")
     art.path("M 22 4 Q 40 30 38 38 Q 36 52 22 52 Q 8 52 6 38 Q 4 30 22 4 Z", "strawberry")
     art.highlight(16, 36, 5, 8, rotation=-20)
-    return art
+    return art.end_group()
 
 
 def splat():
-    art = Art(80, 50)
+    art = Art(80 * DROP_SCALE, 50 * DROP_SCALE)
+    art.begin_group(f"scale({DROP_SCALE})")
     art.path("M 10 36 Q 4 24 18 24 Q 20 10 34 16 Q 42 4 52 16 Q 68 10 66 26 Q 78 30 70 40 "
              "Q 40 50 10 36 Z", "strawberry")
     art.raw(f'<circle cx="6" cy="14" r="4" fill="{PINK["fill"]}"/><circle cx="74" cy="12" r="5" '
             f'fill="{PINK["fill"]}"/>')
-    return art
+    return art.end_group()
 
 
 def particle_blob(colour):
