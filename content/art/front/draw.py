@@ -6,7 +6,6 @@ changing a drawing; the output is the same every run.
 
     python3 content/art/front/draw.py"""
 
-import glob
 import os
 import sys
 
@@ -20,7 +19,7 @@ import art_panels
 import art_particles
 import art_start
 import art_welldone
-from kit import save_all
+from kit import save_folders
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 MODULES = [art_backgrounds, art_buttons, art_clouds, art_girl, art_logo, art_mascot, art_panels, art_particles,
@@ -35,12 +34,7 @@ def main():
             if clashes:
                 raise SystemExit(f"{folder}: {', '.join(sorted(clashes))} drawn twice")
             folders[folder].update(pictures)
-    for folder, pictures in sorted(folders.items()):
-        target = os.path.join(HERE, folder)
-        os.makedirs(target, exist_ok=True)
-        wanted = set(save_all(target, pictures))
-        for stale in set(glob.glob(os.path.join(target, "*.svg"))) - wanted:
-            os.remove(stale)
+    save_folders(HERE, folders)
     return 0
 
 

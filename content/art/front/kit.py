@@ -2,6 +2,7 @@
 rounded stars and sparkles, friendly faces, big outlined letters and button faces. One
 SVG user unit is one design point."""
 
+import glob
 import math
 import os
 import runpy
@@ -211,6 +212,17 @@ def visible_box(art):
 def save_all(folder, pictures):
     """Writes {name: Art} as folder/name.svg; returns the paths written."""
     return [art.save(os.path.join(folder, f"{name}.svg")) for name, art in sorted(pictures.items())]
+
+
+def save_folders(root, folders):
+    """Writes {folder: {name: Art}} under root and removes the SVGs in those folders that no
+    drawing makes any more."""
+    for folder, pictures in sorted(folders.items()):
+        target = os.path.join(root, folder)
+        os.makedirs(target, exist_ok=True)
+        wanted = set(save_all(target, pictures))
+        for stale in set(glob.glob(os.path.join(target, "*.svg"))) - wanted:
+            os.remove(stale)
 
 
 def _stops(stops):

@@ -8,7 +8,6 @@ the same every run.
 
     python3 content/art/machine/draw.py"""
 
-import glob
 import math
 import os
 import sys
@@ -16,7 +15,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "front"))
 
-from kit import WHITE, Art, save_all, skeleton_constants, sparkle_path  # noqa: E402
+from kit import WHITE, Art, save_folders, skeleton_constants, sparkle_path  # noqa: E402
 from palette import swatch  # noqa: E402
 
 (BASE_SIZE, JUG_SIZE, JUG_BODY, LIQUID_SIZE, LID_SIZE, ICE_SIZE, EYES_SIZE) = skeleton_constants(
@@ -333,12 +332,7 @@ def pictures():
 
 
 def main():
-    for folder, drawings in sorted(pictures().items()):
-        target = os.path.join(HERE, folder)
-        os.makedirs(target, exist_ok=True)
-        wanted = set(save_all(target, drawings))
-        for stale in set(glob.glob(os.path.join(target, "*.svg"))) - wanted:
-            os.remove(stale)
+    save_folders(HERE, pictures())
     return 0
 
 
