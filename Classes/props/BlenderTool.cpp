@@ -5,6 +5,8 @@
 #include "props/BoneEffect.hpp"
 #include "vex/Random.hpp"
 
+#include <string>
+
 namespace {
 
 constexpr const char* kBodyJson = "Ani/bingshaji.json";
@@ -27,6 +29,7 @@ constexpr const char* kButtonSlot = "001";
 constexpr int kBowlZOrder = -1;
 constexpr int kBowlEffectZOrder = 1;
 constexpr const char* kRandomDropsKey = "BlenderTool.randomDrops";
+constexpr float kDropInterval = 0.6f;
 constexpr RES_SOUND_ID kDropSound = 61;
 
 // Each tick throws 1 + below(kMostExtraDrops) drops within these spans around the origin.

@@ -3,8 +3,6 @@
 #include "engine/scene/Sprite.hpp"
 #include "props/SkBoxOutline.hpp"
 
-#include <string>
-
 namespace eng {
 class SkeletonAnimation;
 struct SkeletonEvent;
@@ -48,7 +46,6 @@ public:
     static constexpr int kIceBitsTag = 10013;
     static constexpr int kMixSplashTag = 10014;
     static constexpr int kDropZOrder = 10;
-    static constexpr float kDropInterval = 0.6f;
 
     bool init() override;
 
@@ -73,7 +70,7 @@ public:
     // A press that began and ended on the button.
     bool checkClickSameBtnWhenTouchEnd(const eng::Vec2& point) const;
 
-    // Drops every kDropInterval seconds until stopped; restarting keeps one schedule.
+    // Drops every 0.6 s until stopped; restarting keeps one schedule.
     void startPlayRandomSkEffect();
     // Also removes the splash over the jug; drops already flying finish by themselves.
     void stopPlayRandomSkEffect();

@@ -146,8 +146,9 @@ TEST_F(BlenderToolTest, IndexesOutsideTheTableChangeNothing) {
         EXPECT_EQ(machine->getBlenderToolState(), EBLENDERTOOL_STATE_ICE_POURED) << index;
         EXPECT_EQ(machine->getSkAniBody()->getCurrent(0), body) << index;
         EXPECT_EQ(machine->getSkAniBowl()->getCurrent(0), bowl) << index;
-        EXPECT_FALSE(machine->isScheduled("BlenderTool.randomDrops")) << index;
     }
+    driver.step(60);
+    EXPECT_TRUE(drops().empty());
 }
 
 TEST_F(BlenderToolTest, PouringPlaysTheQueuedAnimationsInOrder) {
