@@ -2,9 +2,10 @@
 samples always give the same bytes."""
 
 import io
-import struct
 import subprocess
 import wave
+
+import numpy as np
 
 ENCODER = "oggenc"
 QUALITY = "3"
@@ -18,7 +19,7 @@ class EncodeError(ValueError):
 
 def wav_bytes(samples, sample_rate):
     """16-bit mono PCM WAV of float samples in [-1, 1] (clamped)."""
-    pcm = struct.pack(f"<{len(samples)}h", *(int(round(max(-1.0, min(1.0, s)) * FULL_SCALE)) for s in samples))
+    pcm = np.round(np.clip(np.asarray(samples, dtype=np.float64), -1.0, 1.0) * FULL_SCALE).astype("<i2").tobytes()
     buffer = io.BytesIO()
     with wave.open(buffer, "wb") as file:
         file.setnchannels(1)

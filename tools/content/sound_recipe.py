@@ -1,7 +1,9 @@
 """Turns a sound recipe (JSON) into samples: layers of synth voices and/or note
-tracks played by instruments, an optional echo, normalised to a peak level.
+tracks played by instruments, an optional echo, normalised by loudness: effects
+to one level for their loudest 400 ms, music to one integrated level, both under
+a true-peak ceiling.
 
-    {"gain": -6,                         peak in dBFS (music: about -12)
+    {"music": true,                      music's loudness target (default: an effect)
      "layers": [{voice}, ...],           synth voices (see synth); "start" s and
                                          "repeat": {"count", "every", "pitch", "fade"}
      "tracks": [{"instrument": "bell", "notes": "C5:1 E5+G5:2 | r:1 x:1",
@@ -15,14 +17,16 @@ Loops wrap every voice's tail around to the start, so the end flows into the sta
 without a click."""
 
 import math
-import random
 import re
 import zlib
 
+import numpy as np
+
+import loudness
 from instruments import PRESETS
 from synth import SAMPLE_RATE, SynthError, render_voice
 
-RECIPE_FIELDS = {"gain", "layers", "tracks", "tempo", "beatsPerBar", "loop", "bars", "instruments", "echo",
+RECIPE_FIELDS = {"music", "layers", "tracks", "tempo", "beatsPerBar", "loop", "bars", "instruments", "echo",
                  "length", "seed", "comment"}
 REPEAT_FIELDS = {"count", "every", "pitch", "fade"}
 TRACK_FIELDS = {"instrument", "notes", "repeat", "level", "octave", "legato"}
@@ -30,12 +34,15 @@ NOTE = re.compile(r"^([A-G])([#b]?)(-?\d)$")
 SEMITONES = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
 UNPITCHED = "x"
 REST = "r"
-DEFAULT_GAIN = -6.0
+EFFECT_LUFS = -16.0  # the loudest 400 ms window of an effect
+MUSIC_LUFS = -22.0  # integrated: music sits under the effects
+TRUE_PEAK_CEILING = -1.0  # dBTP, as decoded
+CODEC_HEADROOM = 0.5  # dB: the encoder's error can lift peaks this much
 LOOP_CROSSFADE = 0.08
 FADE_IN, FADE_OUT = 0.002, 0.005
 ECHO_RESIDUE = 0.001
 MAX_ECHO_TAIL = 1.5
-SILENT_TAIL = 0.003  # -50 dB below the peak
+SILENT_EDGE = 0.003  # -50 dB below the peak
 BAR_TOLERANCE = 1e-6
 
 
@@ -44,12 +51,13 @@ class RecipeError(ValueError):
 
 
 def render(recipe, seed_name):
-    """The recipe's samples (floats, peak at the recipe's gain). seed_name seeds the noise
-    when the recipe has no seed, so that every sound gets its own but fixed randomness."""
+    """The recipe's samples (numpy floats, normalised by loudness). seed_name seeds the
+    noise when the recipe has no seed, so that every sound gets its own but fixed
+    randomness."""
     unknown = set(recipe) - RECIPE_FIELDS
     if unknown:
         raise RecipeError(f"unknown field(s) {', '.join(sorted(unknown))}")
-    rng = random.Random(recipe.get("seed", zlib.crc32(seed_name.encode())))
+    rng = np.random.default_rng(recipe.get("seed", zlib.crc32(seed_name.encode())))
     voices = _layer_voices(recipe) + _track_voices(recipe)
     if not voices:
         raise RecipeError("the recipe has neither layers nor tracks")
@@ -65,9 +73,8 @@ def render(recipe, seed_name):
     if "echo" in recipe:
         mix = _echo(mix, recipe["echo"], bool(loop_length))
     if not loop_length:
-        mix = _trim_silent_tail(mix)
-        _fade_edges(mix)
-    return _normalise(mix, float(recipe.get("gain", DEFAULT_GAIN)))
+        mix = _fade_edges(_trim_silent_edges(mix))
+    return normalise(mix, bool(recipe.get("music")), bool(loop_length))
 
 
 def beat_seconds(recipe):
@@ -215,11 +222,15 @@ def _transpose(freq, semitones):
 
 
 def _mix_loop(rendered, length):
-    mix = [0.0] * length
+    mix = np.zeros(length)
     for start, samples in rendered:
-        offset = int(round(start * SAMPLE_RATE))
-        for i, value in enumerate(samples):
-            mix[(offset + i) % length] += value
+        position = int(round(start * SAMPLE_RATE)) % length
+        done = 0
+        while done < samples.size:
+            piece = samples[done:done + length - position]
+            mix[position:position + piece.size] += piece
+            done += piece.size
+            position = 0
     return mix
 
 
@@ -227,11 +238,11 @@ def _mix_once(rendered, length):
     end = max(int(round(start * SAMPLE_RATE)) + len(samples) for start, samples in rendered)
     if length is not None:
         end = int(round(float(length) * SAMPLE_RATE))
-    mix = [0.0] * end
+    mix = np.zeros(end)
     for start, samples in rendered:
         offset = int(round(start * SAMPLE_RATE))
-        for i, value in enumerate(samples[: max(0, end - offset)]):
-            mix[offset + i] += value
+        kept = samples[: max(0, end - offset)]
+        mix[offset:offset + kept.size] += kept
     return mix
 
 
@@ -242,44 +253,48 @@ def _echo(mix, echo, circular):
         raise RecipeError("echo feedback must lie in [0, 1)")
     repeats = 1 if feedback == 0 else math.ceil(math.log(ECHO_RESIDUE) / math.log(feedback))
     if circular:
-        # The circular echo of a loop: a few passes settle the wrapped feedback.
+        # The circular echo of a loop: the wrapped feedback settles over a few rounds.
         dry = mix
-        wetted = list(mix)
-        length = len(mix)
-        for _ in range(min(repeats, 8)):
-            for i in range(length):
-                wetted[i] = dry[i] + feedback * wetted[(i - delay) % length]
+        wetted = _feedback(np.tile(mix, min(repeats, 8) + 1), delay, feedback)[-mix.size:]
     else:
         tail = min(int(MAX_ECHO_TAIL * SAMPLE_RATE), delay * repeats)
-        dry = mix + [0.0] * tail
-        wetted = list(dry)
-        for i in range(delay, len(dry)):
-            wetted[i] = dry[i] + feedback * wetted[i - delay]
-    return [d + wet * (w - d) for d, w in zip(dry, wetted)]
+        dry = np.concatenate((mix, np.zeros(tail)))
+        wetted = _feedback(dry, delay, feedback)
+    return dry + wet * (wetted - dry)
 
 
-def _trim_silent_tail(mix):
-    # Long release and echo tails end far below hearing: cut them where they stay quiet.
-    peak = max((abs(value) for value in mix), default=0.0)
-    threshold = peak * SILENT_TAIL
-    end = len(mix)
-    while end > 1 and abs(mix[end - 1]) < threshold:
-        end -= 1
-    return mix[:end]
+def _feedback(dry, delay, feedback):
+    """wetted[i] = dry[i] + feedback * wetted[i - delay], a delay's worth at a time."""
+    wetted = dry.copy()
+    for start in range(delay, wetted.size, delay):
+        end = min(start + delay, wetted.size)
+        wetted[start:end] += feedback * wetted[start - delay:end - delay]
+    return wetted
+
+
+def _trim_silent_edges(mix):
+    # Sounds start where they are first heard, and long release and echo tails end far
+    # below hearing: cut both where they stay quiet.
+    loud = np.flatnonzero(np.abs(mix) >= np.max(np.abs(mix), initial=0.0) * SILENT_EDGE)
+    if loud.size == 0:
+        raise RecipeError("the recipe is silent")
+    return mix[loud[0]:loud[-1] + 1].copy()
 
 
 def _fade_edges(mix):
-    fade_in = min(len(mix), int(FADE_IN * SAMPLE_RATE))
-    fade_out = min(len(mix), int(FADE_OUT * SAMPLE_RATE))
-    for i in range(fade_in):
-        mix[i] *= i / fade_in
-    for i in range(fade_out):
-        mix[len(mix) - 1 - i] *= i / fade_out
+    fade_in = min(mix.size, int(FADE_IN * SAMPLE_RATE))
+    fade_out = min(mix.size, int(FADE_OUT * SAMPLE_RATE))
+    mix[:fade_in] *= np.arange(fade_in) / fade_in
+    mix[mix.size - fade_out:] *= np.arange(fade_out)[::-1] / fade_out
+    return mix
 
 
-def _normalise(mix, gain_db):
-    peak = max((abs(value) for value in mix), default=0.0)
-    if peak == 0:
+def normalise(mix, music, loop):
+    """The mix scaled to its loudness target, or lower where the true peak would pass
+    the ceiling."""
+    if not np.any(mix):
         raise RecipeError("the recipe is silent")
-    scale = 10 ** (gain_db / 20) / peak
-    return [value * scale for value in mix]
+    measured = loudness.integrated(mix, SAMPLE_RATE, loop) if music else loudness.momentary_max(mix, SAMPLE_RATE, loop)
+    gain = (MUSIC_LUFS if music else EFFECT_LUFS) - measured
+    gain = min(gain, TRUE_PEAK_CEILING - CODEC_HEADROOM - loudness.true_peak(mix, SAMPLE_RATE, loop))
+    return mix * 10 ** (gain / 20)

@@ -14,22 +14,34 @@ SHARED_INSTRUMENTS = "instruments"
 
 def discover(source_root):
     tasks = []
+    for output, (recipe, path) in sorted(_recipes_with_files(source_root).items()):
+        cost = 8 if recipe.get("tracks") else 1
+        tasks.append(Task(f"sound {output}", "sound_step:build_sound", [], {"recipe": recipe, "file": path},
+                          [output], cost))
+    return tasks
+
+
+def read_recipes(source_root):
+    """{run-time path: recipe} of every sound, shared instruments merged in."""
+    return {output: recipe for output, (recipe, _) in _recipes_with_files(source_root).items()}
+
+
+def _recipes_with_files(source_root):
+    found = {}
     for path in list_files(source_root, FOLDER, {".json"}):
         entries = read_json(source_root, path)
         if not isinstance(entries, dict):
             raise ContentError(f"{path}: must be an object of run-time path -> recipe")
         shared = entries.get(SHARED_INSTRUMENTS, {})
-        for output, recipe in sorted(entries.items()):
+        for output, recipe in entries.items():
             if output == SHARED_INSTRUMENTS:
                 continue
             if not output.endswith(".ogg") or not isinstance(recipe, dict):
                 raise ContentError(f"{path}: '{output}' must be an .ogg path with a recipe object")
             if shared:
                 recipe = dict(recipe, instruments={**shared, **recipe.get("instruments", {})})
-            cost = 8 if recipe.get("tracks") else 1
-            tasks.append(Task(f"sound {output}", "sound_step:build_sound", [], {"recipe": recipe, "file": path},
-                              [output], cost))
-    return tasks
+            found[output] = (recipe, path)
+    return found
 
 
 def build_sound(task, source_root, out_root):

@@ -1,12 +1,13 @@
 """The sound synthesiser's voices: one voice is an oscillator (or noise, or a scatter
 of tiny bubbles, grains or clinks) shaped by an envelope, optional vibrato, tremolo,
-frequency modulation and filters. Samples are floats at SAMPLE_RATE, mono.
+frequency modulation and filters. Samples are numpy float arrays at SAMPLE_RATE, mono.
 
 Voice fields (all optional except length):
     wave       sine | triangle | saw | square | noise          (default sine)
     freq       Hz, [start, end] (exponential glide) or [[t, Hz], ...] points
     harmonics  amplitudes of partials 1, 2, 3, ... for sine     (default [1])
-    fm         [ratio, index]: phase modulation for bells
+    fm         [ratio, index]: phase modulation for bells, its sidebands kept below
+               the highest partial that does not alias
     length     seconds, release included
     attack     seconds of gentle (raised-cosine) rise           (default 0.005, at least 0.003)
     decay      seconds: time constant of the fall to sustain    (default none)
@@ -21,9 +22,15 @@ Voice fields (all optional except length):
 
 import math
 
+import numpy as np
+
+import biquad
+
 SAMPLE_RATE = 22050
 MAX_PARTIAL_FRACTION = 0.42  # partials above this fraction of the sample rate alias: leave them out
 FILTER_BLOCK = 32
+BESSEL_POINTS = 256
+SIDEBAND_FLOOR = 1e-4  # sidebands weaker than this are not heard
 MIN_ATTACK = 0.003  # seconds: any faster start is heard as a click
 SAW_PARTIALS = 14
 SCATTER_KINDS = {"bubble", "grain", "clink"}
@@ -38,7 +45,7 @@ class SynthError(ValueError):
 
 
 def render_voice(voice, rng):
-    """The samples of one voice (list of floats, unnormalised)."""
+    """The samples of one voice (numpy array, unnormalised); rng is a numpy Generator."""
     unknown = set(voice) - VOICE_FIELDS
     if unknown:
         raise SynthError(f"unknown voice field(s) {', '.join(sorted(unknown))}")
@@ -49,15 +56,13 @@ def render_voice(voice, rng):
     else:
         samples = _oscillator(voice, count, rng)
     samples = _filters(voice, samples)
-    envelope = _envelope(voice, count)
-    level = float(voice.get("level", 1.0))
-    return [s * e * level for s, e in zip(samples, envelope)]
+    return samples * _envelope(voice, count) * float(voice.get("level", 1.0))
 
 
 def frequency_contour(freq, count):
     """Per-sample frequencies for a freq field."""
-    if isinstance(freq, (int, float)):
-        return [float(freq)] * count
+    if isinstance(freq, (int, float)) and not isinstance(freq, bool):
+        return np.full(count, float(freq))
     if isinstance(freq, list) and len(freq) == 2 and all(isinstance(f, (int, float)) for f in freq):
         points = [(0.0, freq[0]), (count / SAMPLE_RATE, freq[1])]
     elif isinstance(freq, list) and freq and all(isinstance(p, list) and len(p) == 2 for p in freq):
@@ -66,24 +71,19 @@ def frequency_contour(freq, count):
         raise SynthError(f"freq {freq!r} must be Hz, [start, end] or [[t, Hz], ...]")
     if any(f <= 0 for _, f in points):
         raise SynthError(f"freq {freq!r} must be positive")
-    contour = []
-    index = 0
-    for i in range(count):
-        t = i / SAMPLE_RATE
-        while index + 1 < len(points) - 1 and t >= points[index + 1][0]:
-            index += 1
-        (t0, f0), (t1, f1) = points[index], points[min(index + 1, len(points) - 1)]
-        fraction = 0.0 if t1 <= t0 else min(1.0, max(0.0, (t - t0) / (t1 - t0)))
-        contour.append(f0 * (f1 / f0) ** fraction)
-    return contour
+    times = np.arange(count) / SAMPLE_RATE
+    if len(points) == 1:
+        return np.full(count, points[0][1])
+    # Exponential glides between the points; flat before the first and after the last.
+    return np.exp(np.interp(times, [t for t, _ in points], [math.log(f) for _, f in points]))
 
 
 def _oscillator(voice, count, rng):
     wave = voice.get("wave", "sine")
     if wave == "noise":
-        return [rng.random() * 2 - 1 for _ in range(count)]
-    contour = frequency_contour(voice.get("freq", 440), count)
-    contour = _vibrato(voice, contour)
+        return rng.random(count) * 2 - 1
+    contour = _vibrato(voice, frequency_contour(voice.get("freq", 440), count))
+    phase = np.cumsum(TWO_PI * contour / SAMPLE_RATE)
     if wave == "sine":
         partials = voice.get("harmonics", [1.0])
     elif wave == "saw":
@@ -91,46 +91,49 @@ def _oscillator(voice, count, rng):
     elif wave == "square":
         partials = [(1 / k if k % 2 else 0.0) for k in range(1, SAW_PARTIALS + 1)]
     elif wave == "triangle":
-        return _triangle(contour)
+        return 4 * np.abs(np.mod(phase / TWO_PI, 1.0) - 0.5) - 1
     else:
         raise SynthError(f"wave '{wave}' is not sine, triangle, saw, square or noise")
     fm_ratio, fm_index = voice.get("fm", [1.0, 0.0])
-    return _additive(contour, partials, fm_ratio, fm_index)
+    return _additive(contour, phase, partials, float(fm_ratio), float(fm_index))
 
 
 def _vibrato(voice, contour):
     if "vibrato" not in voice:
         return contour
     rate, depth = voice["vibrato"]
-    return [f * 2 ** (depth / 12 * math.sin(TWO_PI * rate * i / SAMPLE_RATE)) for i, f in enumerate(contour)]
+    times = np.arange(contour.size) / SAMPLE_RATE
+    return contour * 2 ** (depth / 12 * np.sin(TWO_PI * rate * times))
 
 
-def _additive(contour, partials, fm_ratio, fm_index):
-    samples = []
-    phase = 0.0
-    sin = math.sin
+def _additive(contour, phase, partials, fm_ratio, fm_index):
+    """Partials (and, with frequency modulation, their sidebands: partial k at index k x
+    fm_index gives k + n x fm_ratio) summed while they stay below the alias limit."""
     limit = MAX_PARTIAL_FRACTION * SAMPLE_RATE
-    weighted = [(k + 1, a) for k, a in enumerate(partials) if a]
-    for f in contour:
-        phase += TWO_PI * f / SAMPLE_RATE
-        if phase > TWO_PI * 1024:
-            phase -= TWO_PI * 1024
-        modulated = phase + fm_index * sin(fm_ratio * phase) if fm_index else phase
-        value = 0.0
-        for k, amplitude in weighted:
-            if k * f < limit:
-                value += amplitude * sin(k * modulated)
-        samples.append(value)
+    samples = np.zeros(contour.size)
+    for k, amplitude in enumerate(partials, start=1):
+        if not amplitude:
+            continue
+        for multiple, weight in _sidebands(k, fm_ratio, fm_index):
+            audible = np.abs(multiple) * contour < limit
+            if audible.any():
+                samples += amplitude * weight * np.sin(multiple * phase) * audible
     return samples
 
 
-def _triangle(contour):
-    samples = []
-    position = 0.0
-    for f in contour:
-        position = (position + f / SAMPLE_RATE) % 1.0
-        samples.append(4 * abs(position - 0.5) - 1)
-    return samples
+def _sidebands(k, ratio, index):
+    """[(frequency multiple, amplitude)] of sin(k(phase + index sin(ratio phase)))."""
+    if not index:
+        return [(float(k), 1.0)]
+    depth = k * index
+    reach = int(depth + 4 * depth ** (1 / 3) + 4)
+    angles = (np.arange(BESSEL_POINTS) + 0.5) * math.pi / BESSEL_POINTS
+    bands = []
+    for n in range(-reach, reach + 1):
+        weight = float(np.mean(np.cos(n * angles - depth * np.sin(angles))))  # Bessel J_n(depth)
+        if abs(weight) >= SIDEBAND_FLOOR:
+            bands.append((k + n * ratio, weight))
+    return bands
 
 
 def _scatter(scatter, count, rng):
@@ -144,70 +147,55 @@ def _scatter(scatter, count, rng):
     low, high = scatter.get("pitch", [300, 900])
     size = float(scatter.get("size", 0.03))
     grain_count = max(1, int(size * SAMPLE_RATE))
-    samples = [0.0] * count
-    time = rng.expovariate(density)
+    samples = np.zeros(count)
+    time = rng.exponential(1 / density)
     while time * SAMPLE_RATE < count - grain_count:
         start = int(time * SAMPLE_RATE)
         pitch = low * (high / low) ** rng.random()
         strength = 0.5 + 0.5 * rng.random()
-        for i, value in enumerate(_grain(kind, pitch, grain_count, rng)):
-            samples[start + i] += value * strength
-        time += rng.expovariate(density)
+        samples[start:start + grain_count] += _grain(kind, pitch, grain_count, rng) * strength
+        time += rng.exponential(1 / density)
     return samples
 
 
 def _grain(kind, pitch, count, rng):
+    fraction = np.arange(count) / count
     if kind == "bubble":
         # A bubble rings at a pitch that rises as it closes.
-        phase = 0.0
-        out = []
-        for i in range(count):
-            fraction = i / count
-            phase += TWO_PI * pitch * (1 + 0.8 * fraction) / SAMPLE_RATE
-            out.append(math.sin(phase) * math.sin(math.pi * fraction) * (1 - fraction))
-        return out
+        phase = np.cumsum(TWO_PI * pitch * (1 + 0.8 * fraction) / SAMPLE_RATE)
+        return np.sin(phase) * np.sin(math.pi * fraction) * (1 - fraction)
     if kind == "clink":
-        return [(math.sin(TWO_PI * pitch * i / SAMPLE_RATE) + 0.4 * math.sin(TWO_PI * pitch * 2.76 * i / SAMPLE_RATE))
-                * math.exp(-6 * i / count) * min(1.0, i / 20) for i in range(count)]
-    return [(rng.random() * 2 - 1) * (1 - i / count) for i in range(count)]
+        times = np.arange(count) / SAMPLE_RATE
+        tone = np.sin(TWO_PI * pitch * times) + 0.4 * np.sin(TWO_PI * pitch * 2.76 * times)
+        return tone * np.exp(-6 * fraction) * np.minimum(1.0, np.arange(count) / 20)
+    return (rng.random(count) * 2 - 1) * (1 - fraction)
 
 
 def _filters(voice, samples):
     for kind in ("highpass", "lowpass", "bandpass"):
         if kind in voice:
-            samples = _biquad(samples, kind, voice[kind], float(voice.get("q", 2.0)))
+            cutoff = voice[kind]
+            q = float(voice.get("q", 2.0)) if kind == "bandpass" else biquad.BUTTERWORTH_Q
+            if isinstance(cutoff, (int, float)):
+                samples = biquad.apply(samples, *biquad.design(kind, float(cutoff), SAMPLE_RATE, q))
+            else:
+                samples = _swept_biquad(samples, kind, frequency_contour(cutoff, samples.size), q)
     return samples
 
 
-def _biquad(samples, kind, cutoff, q):
-    count = len(samples)
-    contour = frequency_contour(cutoff, count) if not isinstance(cutoff, (int, float)) else None
+def _swept_biquad(samples, kind, contour, q):
+    """A biquad whose cutoff follows the contour, its coefficients set every block."""
     x1 = x2 = y1 = y2 = 0.0
-    out = [0.0] * count
-    for start in range(0, count, FILTER_BLOCK):
-        frequency = contour[start] if contour else float(cutoff)
-        b0, b1, b2, a1, a2 = _coefficients(kind, frequency, q if kind == "bandpass" else 0.7071)
-        for i in range(start, min(count, start + FILTER_BLOCK)):
-            x0 = samples[i]
+    values = samples.tolist()
+    out = [0.0] * len(values)
+    for start in range(0, len(values), FILTER_BLOCK):
+        (b0, b1, b2), (_, a1, a2) = biquad.design(kind, float(contour[start]), SAMPLE_RATE, q)
+        for i in range(start, min(len(values), start + FILTER_BLOCK)):
+            x0 = values[i]
             y0 = b0 * x0 + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2
             x2, x1, y2, y1 = x1, x0, y1, y0
             out[i] = y0
-    return out
-
-
-def _coefficients(kind, frequency, q):
-    frequency = min(frequency, 0.45 * SAMPLE_RATE)
-    omega = TWO_PI * frequency / SAMPLE_RATE
-    alpha = math.sin(omega) / (2 * q)
-    cos = math.cos(omega)
-    if kind == "lowpass":
-        b0, b1, b2 = (1 - cos) / 2, 1 - cos, (1 - cos) / 2
-    elif kind == "highpass":
-        b0, b1, b2 = (1 + cos) / 2, -(1 + cos), (1 + cos) / 2
-    else:
-        b0, b1, b2 = alpha, 0.0, -alpha
-    a0 = 1 + alpha
-    return b0 / a0, b1 / a0, b2 / a0, -2 * cos / a0, (1 - alpha) / a0
+    return np.array(out)
 
 
 def _envelope(voice, count):
@@ -215,23 +203,21 @@ def _envelope(voice, count):
     release = min(float(voice.get("release", 0.02)) * SAMPLE_RATE, count)
     decay = voice.get("decay")
     sustain = float(voice.get("sustain", 0.0))
+    index = np.arange(count, dtype=np.float64)
+    if decay:
+        level = sustain + (1 - sustain) * np.exp(-np.maximum(index - attack, 0) / (float(decay) * SAMPLE_RATE))
+    else:
+        level = np.ones(count)
+    rising = index < attack
+    level[rising] = np.sin(0.5 * math.pi * index[rising] / attack) ** 2
+    remaining = count - index
+    falling = remaining < release
+    level[falling] *= np.sin(0.5 * math.pi * remaining[falling] / release) ** 2
     tremolo = voice.get("tremolo")
-    envelope = []
-    for i in range(count):
-        if i < attack:
-            level = math.sin(0.5 * math.pi * i / attack) ** 2
-        elif decay:
-            level = sustain + (1 - sustain) * math.exp(-(i - attack) / (float(decay) * SAMPLE_RATE))
-        else:
-            level = 1.0
-        remaining = count - i
-        if remaining < release:
-            level *= math.sin(0.5 * math.pi * remaining / release) ** 2
-        if tremolo:
-            rate, depth = tremolo
-            level *= 1 - depth * (0.5 - 0.5 * math.cos(TWO_PI * rate * i / SAMPLE_RATE))
-        envelope.append(level)
-    return envelope
+    if tremolo:
+        rate, depth = tremolo
+        level *= 1 - depth * (0.5 - 0.5 * np.cos(TWO_PI * rate * index / SAMPLE_RATE))
+    return level
 
 
 def _positive(voice, name):

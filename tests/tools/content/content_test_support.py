@@ -2,8 +2,6 @@
 finds the fixtures."""
 
 import os
-import struct
-import subprocess
 import sys
 
 REPO_ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
@@ -13,14 +11,6 @@ CONTENT_SOURCE = os.path.join(REPO_ROOT, "content")
 
 if TOOLS not in sys.path:
     sys.path.insert(0, TOOLS)
-
-
-def decode_ogg(path):
-    """(sample rate, [int16 samples]) of a mono OGG file, decoded by sox."""
-    rate = int(subprocess.run(["soxi", "-r", path], capture_output=True, check=True, text=True).stdout)
-    raw = subprocess.run(["sox", path, "-t", "raw", "-e", "signed", "-b", "16", "-c", "1", "-"],
-                         capture_output=True, check=True).stdout
-    return rate, list(struct.unpack(f"<{len(raw) // 2}h", raw))
 
 
 def solid_image(width, height, rgba):

@@ -1,14 +1,22 @@
-"""Checks the built sounds against the game's two sound tables and the house rules:
-every id has its file, effects are short and soft, loops last whole beats and wrap
-without a click."""
+"""Checks the built sounds against the game's two sound tables and the house rules,
+measured as a listener hears them: every id has its file, effects are short and
+start at once, every sound sits at its loudness target under the peak ceiling and
+still carries through a phone's speaker, effects can be told apart, music has
+room to breathe and loops wrap without a click or a fade."""
 
-import json
 import os
 import tempfile
 import unittest
 
-from content_test_support import CONTENT_SOURCE, decode_ogg
+import numpy as np
+
+from content_test_support import CONTENT_SOURCE
+import loudness  # noqa: E402 (after the tools are on the path)
 from pipeline import build
+from sound_fingerprint import closest_pairs, fingerprint
+from sound_levels import decode, measure
+from sound_recipe import EFFECT_LUFS, MUSIC_LUFS, TRUE_PEAK_CEILING
+from sound_step import read_recipes
 
 MAIN_SOUNDS = [
     "music_mian", "music_play", "effect_automaticmixerworking", "effect_beginbutton", "effect_button",
@@ -33,29 +41,28 @@ MINIGAME_SOUNDS = [  # (file, music flag) by mini-game sound id
     ("rope", True), ("button", False), ("321", False), ("go", False), ("damage", False), ("junk", False),
     ("catbg", True), ("fishbg", True), ("mousebg", True), ("gamewin", True), ("gameover", True),
 ]
-FULL_SCALE = 32768
-EFFECT_PEAK_DB = (-9.0, -3.0)
-MUSIC_PEAK_MAX_DB = -9.0
+REEL = "rope"  # the fishing reel plays on the music channel but sounds as an effect
 EFFECT_SECONDS = (0.05, 2.5)
 TYPICAL_EFFECT_SECONDS = 1.5
 ONSET_SECONDS = 0.001
 ONSET_MAX_FRACTION = 0.25  # of the peak: a click starts at full level
 WRAP_PERCENTILE = 0.995
-
-
-def decibels(sample):
-    import math
-
-    return 20 * math.log10(max(abs(sample), 1) / FULL_SCALE)
-
-
-def recipes():
-    found = {}
-    folder = os.path.join(CONTENT_SOURCE, "sounds")
-    for name in sorted(os.listdir(folder)):
-        with open(os.path.join(folder, name), encoding="utf-8") as file:
-            found.update({path: recipe for path, recipe in json.load(file).items() if path.endswith(".ogg")})
-    return found
+EFFECT_TOLERANCE_LU = 2.0
+MUSIC_TOLERANCE_LU = 0.5
+CODEC_PEAK_MARGIN_DB = 0.1
+LEADING_SILENCE_MAX = 0.04  # seconds: later than this, a sound seems to lag the tap
+HIGHPASS_LOSS_MAX = 6.0  # LU lost behind 300 Hz: more, and a phone speaker barely plays it
+MAIN_MUSIC_SECONDS = (60.0, 90.0)
+MINIGAME_MUSIC_SECONDS = 30.0
+SECTION_LIKENESS_MAX = 0.8  # correlation of a track's two halves: above, it repeats itself
+SEAM_DROP_MAX_LU = 10.0  # the last 400 ms before a seam against the whole loop
+DISTINCT_MIN = 8.0  # fingerprint distance under which two effects sound alike
+MEANT_ALIKE = {  # pairs of effects that play the same kind of event
+    frozenset({"Sound/android/effect_jacksup.ogg", "Sound/android/item_jacksdown.ogg"}),
+    frozenset({"Minigames/Sound/hit1.ogg", "Minigames/Sound/hit2.ogg"}),
+    frozenset({"Minigames/Sound/coin1.ogg", "Minigames/Sound/coin2.ogg"}),
+    frozenset({"Minigames/Sound/decreasetime.ogg", "Minigames/Sound/increasetime.ogg"}),
+}
 
 
 def main_path(name):
@@ -77,7 +84,7 @@ class SoundsTest(unittest.TestCase):
             cls.content = os.path.join(cls.scratch.name, "content")
             report = build(CONTENT_SOURCE, cls.content, cls.content + ".manifest.json", os.cpu_count() or 1)
             assert not report.errors, report.errors
-        cls.recipes = recipes()
+        cls.recipes = read_recipes(CONTENT_SOURCE)
         cls.decoded = {}
 
     @classmethod
@@ -87,8 +94,12 @@ class SoundsTest(unittest.TestCase):
 
     def samples(self, path):
         if path not in self.decoded:
-            self.decoded[path] = decode_ogg(os.path.join(self.content, path))
+            self.decoded[path] = decode(os.path.join(self.content, path))
         return self.decoded[path]
+
+    def music_paths(self):
+        paths = [main_path(MAIN_SOUNDS[i]) for i in sorted(MAIN_MUSIC_IDS)]
+        return paths + [minigame_path(name) for name, music in MINIGAME_SOUNDS if music and name != REEL]
 
     def effect_paths(self):
         paths = {main_path(name) for index, name in enumerate(MAIN_SOUNDS) if index not in MAIN_MUSIC_IDS}
@@ -105,8 +116,10 @@ class SoundsTest(unittest.TestCase):
                 rate, samples = self.samples(path)
                 self.assertGreater(len(samples), rate // 20)
         self.assertEqual(set(self.recipes), wanted)
+        self.assertEqual({path for path, recipe in self.recipes.items() if recipe.get("music")},
+                         set(self.music_paths()))
 
-    def test_effects_are_short_soft_and_start_gently(self):
+    def test_effects_are_short_and_start_at_once_but_gently(self):
         lengths = []
         for path in self.effect_paths():
             with self.subTest(path):
@@ -115,23 +128,48 @@ class SoundsTest(unittest.TestCase):
                 lengths.append(seconds)
                 self.assertGreaterEqual(seconds, EFFECT_SECONDS[0])
                 self.assertLessEqual(seconds, EFFECT_SECONDS[1])
-                peak = abs(max(samples, key=abs))
-                self.assertGreaterEqual(decibels(peak), EFFECT_PEAK_DB[0])
-                self.assertLessEqual(decibels(peak), EFFECT_PEAK_DB[1])
+                peak = np.max(np.abs(samples))
                 onset = samples[: int(ONSET_SECONDS * rate)]
-                onset_rms = (sum(s * s for s in onset) / len(onset)) ** 0.5
-                self.assertLess(onset_rms, ONSET_MAX_FRACTION * peak)
+                self.assertLess(np.sqrt(np.mean(onset * onset)), ONSET_MAX_FRACTION * peak)
+                lead = measure(samples, rate, self.recipes[path])["leading"]
+                self.assertLessEqual(lead, LEADING_SILENCE_MAX, f"starts {lead * 1000:.0f} ms late")
         lengths.sort()
         self.assertLessEqual(lengths[len(lengths) // 2], TYPICAL_EFFECT_SECONDS)
 
-    def test_music_is_quieter_than_the_effects(self):
-        music = [main_path(MAIN_SOUNDS[i]) for i in sorted(MAIN_MUSIC_IDS)]
-        music += [minigame_path(name) for name, flag in MINIGAME_SOUNDS if flag]
-        for path in music:
+    def test_every_sound_is_at_its_loudness_under_the_ceiling_and_carries_on_a_phone(self):
+        for path, recipe in sorted(self.recipes.items()):
             with self.subTest(path):
-                self.assertTrue(self.recipes[path].get("loop"), "music must loop")
-                _, samples = self.samples(path)
-                self.assertLessEqual(decibels(max(samples, key=abs)), MUSIC_PEAK_MAX_DB)
+                rate, samples = self.samples(path)
+                figures = measure(samples, rate, recipe)
+                target, tolerance = (MUSIC_LUFS, MUSIC_TOLERANCE_LU) if recipe.get("music") else \
+                    (EFFECT_LUFS, EFFECT_TOLERANCE_LU)
+                self.assertLessEqual(abs(figures["loudness"] - target), tolerance,
+                                     f"loudness {figures['loudness']:.1f} LUFS, not {target:g}")
+                self.assertLessEqual(figures["true_peak"], TRUE_PEAK_CEILING + CODEC_PEAK_MARGIN_DB,
+                                     f"true peak {figures['true_peak']:.2f} dBTP")
+                self.assertLessEqual(figures["highpass_loss"], HIGHPASS_LOSS_MAX,
+                                     f"loses {figures['highpass_loss']:.1f} LU behind a 300 Hz high-pass")
+
+    def test_effects_can_be_told_apart(self):
+        prints = {path: fingerprint(*self.samples(path)[::-1])
+                  for path, recipe in self.recipes.items() if not recipe.get("music")}
+        alike = [f"{one} ~ {other}: {gap:.2f}" for gap, one, other in closest_pairs(prints)
+                 if gap < DISTINCT_MIN and frozenset({one, other}) not in MEANT_ALIKE]
+        self.assertEqual(alike, [])
+
+    def test_music_lasts_long_enough_to_have_form(self):
+        for path in self.music_paths():
+            with self.subTest(path):
+                rate, samples = self.samples(path)
+                seconds = samples.size / rate
+                if path.startswith("Sound/"):
+                    self.assertGreaterEqual(seconds, MAIN_MUSIC_SECONDS[0])
+                    self.assertLessEqual(seconds, MAIN_MUSIC_SECONDS[1])
+                    half = samples.size // 2
+                    likeness = np.corrcoef(samples[:half], samples[half:2 * half])[0, 1]
+                    self.assertLess(likeness, SECTION_LIKENESS_MAX, "the second half repeats the first")
+                else:
+                    self.assertGreaterEqual(seconds, MINIGAME_MUSIC_SECONDS)
 
     def test_loops_last_whole_beats_and_wrap_without_a_click(self):
         loops = sorted(path for path, recipe in self.recipes.items() if recipe.get("loop"))
@@ -142,9 +180,12 @@ class SoundsTest(unittest.TestCase):
                 rate, samples = self.samples(path)
                 beats = recipe["bars"] * recipe.get("beatsPerBar", 4)
                 self.assertEqual(len(samples), round(beats * 60 / recipe["tempo"] * rate))
-                steps = sorted(abs(b - a) for a, b in zip(samples, samples[1:]))
-                typical = steps[int(len(steps) * WRAP_PERCENTILE)]
+                typical = np.quantile(np.abs(np.diff(samples)), WRAP_PERCENTILE)
                 self.assertLessEqual(abs(samples[0] - samples[-1]), typical)
+                window = int(loudness.MOMENTARY * rate)
+                ending = loudness.momentary_max(samples[-window:], rate)
+                whole = loudness.integrated(samples, rate, loop=True)
+                self.assertGreaterEqual(ending, whole - SEAM_DROP_MAX_LU, f"fades to {ending:.1f} LUFS before the seam")
 
 
 if __name__ == "__main__":
