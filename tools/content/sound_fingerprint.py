@@ -14,7 +14,7 @@ LOWEST_HZ, HIGHEST_HZ = 100.0, 10000.0
 ACTIVE_DB = 30.0  # frames this far below the loudest one are the sound's silence
 TIMBRE_TERMS = 12
 MOTION_TERMS = 4
-RHYTHM_EDGES_HZ = (0.75, 1.5, 3, 6, 12, 24, 43)
+RHYTHM_EDGES_HZ = (0.75, 1.5, 3, 6, 12, 43)  # above 12 Hz, movement is heard as roughness, not rhythm
 # Weights that put a clear difference of one kind at about one unit: 6 dB of spectral
 # tilt, a doubled length, a different modulation rate.
 TIMBRE_WEIGHT = 0.25
