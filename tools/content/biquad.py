@@ -5,7 +5,7 @@ import math
 
 import numpy as np
 
-BLOCK = 64
+BLOCK = 16
 BUTTERWORTH_Q = 1 / math.sqrt(2)
 
 
@@ -48,9 +48,11 @@ def apply_cascade(samples, sections):
 
 
 def _one_pole(x, pole):
-    """y[n] = x[n] + pole * y[n-1], computed a block at a time: within a block by a
-    small matrix of the pole's powers, across blocks by carrying the last value."""
+    """y[n] = x[n] + pole * y[n-1], a block at a time: within a block by a small matrix
+    of the pole's powers, across blocks by the same recursion over the blocks' ends."""
     count = x.size
+    if count == 0:
+        return x
     padded = np.zeros(-(-count // BLOCK) * BLOCK, dtype=np.complex128)
     padded[:count] = x
     blocks = padded.reshape(-1, BLOCK)
@@ -58,13 +60,7 @@ def _one_pole(x, pole):
     steps = lags[:, None] - lags[None, :]
     powers = np.where(steps >= 0, pole ** np.maximum(steps, 0), 0)
     local = blocks @ powers.T
-    carry_gain = pole ** (lags + 1)
-    block_pole = pole ** BLOCK
-    ends = local[:, -1]
-    carried = np.empty(len(blocks), dtype=np.complex128)
-    previous = 0j
-    for index, end in enumerate(ends.tolist()):
-        carried[index] = previous
-        previous = end + block_pole * previous
-    local += carried[:, None] * carry_gain[None, :]
+    if len(blocks) > 1:
+        ends = _one_pole(local[:, -1], pole ** BLOCK)
+        local[1:] += ends[:-1, None] * (pole ** (lags + 1))[None, :]
     return local.reshape(-1)[:count]

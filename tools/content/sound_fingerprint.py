@@ -9,17 +9,18 @@ import numpy as np
 
 FRAME = 1024
 HOP = 256
+PULSE_FRAME = 256  # short frames for the loudness contour, so fast pulses stay sharp
 BANDS = 24
 LOWEST_HZ, HIGHEST_HZ = 100.0, 10000.0
 ACTIVE_DB = 30.0  # frames this far below the loudest one are the sound's silence
 TIMBRE_TERMS = 12
 MOTION_TERMS = 4
 RHYTHM_EDGES_HZ = (0.75, 1.5, 3, 6, 12, 43)  # above 12 Hz, movement is heard as roughness, not rhythm
-# Weights that put a clear difference of one kind at about one unit: 6 dB of spectral
-# tilt, a doubled length, a different modulation rate.
+# Weights per dB of spectrum shape, of its movement and of loudness swing, and per
+# doubling of length.
 TIMBRE_WEIGHT = 0.25
 MOTION_WEIGHT = 0.25
-RHYTHM_WEIGHT = 3.0
+RHYTHM_WEIGHT = 1.0
 LENGTH_WEIGHT = 1.0
 
 
@@ -33,7 +34,7 @@ def fingerprint(samples, rate):
     cepstra = _dct(shapes)
     timbre = cepstra.mean(axis=0)[1:TIMBRE_TERMS + 1]
     motion = cepstra.std(axis=0)[:MOTION_TERMS]
-    rhythm = _rhythm(totals, active, rate / HOP)
+    rhythm = _rhythm(x, rate)
     length = math.log2(max(active.sum() * HOP / rate, HOP / rate))
     return np.concatenate((TIMBRE_WEIGHT * timbre, MOTION_WEIGHT * motion, RHYTHM_WEIGHT * rhythm,
                            [LENGTH_WEIGHT * length]))
@@ -79,13 +80,19 @@ def _dct(rows):
     return rows @ basis * math.sqrt(2 / count)
 
 
-def _rhythm(totals, active, frame_rate):
-    """The share of the loudness contour's movement in each octave of modulation rate."""
-    first, last = np.flatnonzero(active)[[0, -1]]
-    contour = np.maximum(totals[first:last + 1], totals.max() - ACTIVE_DB)
-    contour = contour - contour.mean()
-    spectrum = np.abs(np.fft.rfft(contour * np.hanning(contour.size), n=max(256, contour.size))) ** 2
-    rates = np.fft.rfftfreq(max(256, contour.size), 1 / frame_rate)
-    shares = np.array([spectrum[(rates >= low) & (rates < high)].sum()
-                       for low, high in zip(RHYTHM_EDGES_HZ, RHYTHM_EDGES_HZ[1:])])
-    return shares / max(shares.sum(), 1e-12)
+def _rhythm(x, rate):
+    """How far the loudness swings (dB, root mean square) in each band of modulation rate."""
+    x = np.concatenate((x, np.zeros(max(0, PULSE_FRAME - x.size))))
+    frames = x[: x.size // PULSE_FRAME * PULSE_FRAME].reshape(-1, PULSE_FRAME)
+    levels = 10 * np.log10(np.mean(frames * frames, axis=1) + 1e-12)
+    active = np.flatnonzero(levels > levels.max() - ACTIVE_DB)
+    contour = np.maximum(levels[active[0]:active[-1] + 1], levels.max() - ACTIVE_DB)
+    frame_rate = rate / PULSE_FRAME
+    window = np.hanning(contour.size) if contour.size > 1 else np.ones(1)
+    size = max(256, contour.size)
+    spectrum = np.abs(np.fft.rfft((contour - contour.mean()) * window, n=size)) ** 2
+    rates = np.fft.rfftfreq(size, 1 / frame_rate)
+    # Parseval: the band's share of the windowed contour's mean square.
+    scale = 2 / (size * max(np.sum(window * window), 1e-12))
+    return np.array([math.sqrt(scale * spectrum[(rates >= low) & (rates < high)].sum())
+                     for low, high in zip(RHYTHM_EDGES_HZ, RHYTHM_EDGES_HZ[1:])])

@@ -56,7 +56,7 @@ MAIN_MUSIC_SECONDS = (60.0, 90.0)
 MINIGAME_MUSIC_SECONDS = 30.0
 SECTION_LIKENESS_MAX = 0.8  # correlation of a track's two halves: above, it repeats itself
 SEAM_DROP_MAX_LU = 10.0  # the last 400 ms before a seam against the whole loop
-DISTINCT_MIN = 5.0  # fingerprint distance under which two effects sound alike
+DISTINCT_MIN = 6.0  # fingerprint distance under which two effects sound alike
 MEANT_ALIKE = {  # pairs of effects that play the same kind of event
     frozenset({"Sound/android/effect_daoguojiang.ogg", "Sound/android/effect_pouringjam.ogg"}),  # jam pours
     frozenset({"Sound/android/effect_jiaobankaiguan.ogg", "Sound/android/effect_jiaobanout.ogg"}),  # the motor up, down
