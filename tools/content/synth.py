@@ -6,8 +6,8 @@ Voice fields (all optional except length):
     wave       sine | triangle | saw | square | noise          (default sine)
     freq       Hz, [start, end] (exponential glide) or [[t, Hz], ...] points
     harmonics  amplitudes of partials 1, 2, 3, ... for sine     (default [1])
-    fm         [ratio, index]: phase modulation for bells, its sidebands kept below
-               the highest partial that does not alias
+    fm         [ratio, index]: phase modulation for bells; sidebands that would alias
+               are left out
     length     seconds, release included
     attack     seconds of gentle (raised-cosine) rise           (default 0.005, at least 0.003)
     decay      seconds: time constant of the fall to sustain    (default none)
