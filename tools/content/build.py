@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Builds the game's run-time content tree from the sources under content/.
 
     tools/content/build.py --source content --out build/content [--jobs N]

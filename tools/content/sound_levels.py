@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Measures the built sounds as a listener hears them and prints a table per file:
 loudness (effects: the loudest 400 ms window; music: integrated), true peak, the
 loudness lost behind a 300 Hz high-pass and the leading silence; then the closest
