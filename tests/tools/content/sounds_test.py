@@ -10,8 +10,8 @@ import unittest
 
 import numpy as np
 
-from content_test_support import CONTENT_SOURCE
-import loudness  # noqa: E402 (after the tools are on the path)
+from content_test_support import CONTENT_SOURCE  # first: it puts the tools on the path
+import loudness
 from pipeline import build
 from sound_fingerprint import closest_pairs, fingerprint
 from sound_levels import decode, measure
@@ -149,18 +149,22 @@ class SoundsTest(unittest.TestCase):
                                      f"loses {figures['highpass_loss']:.1f} LU behind a 300 Hz high-pass")
 
     def test_effects_can_be_told_apart(self):
-        prints = {path: fingerprint(*self.samples(path)[::-1])
-                  for path, recipe in self.recipes.items() if not recipe.get("music")}
+        prints = {}
+        for path, recipe in self.recipes.items():
+            if not recipe.get("music"):
+                rate, samples = self.samples(path)
+                prints[path] = fingerprint(samples, rate)
         alike = [f"{one} ~ {other}: {gap:.2f}" for gap, one, other in closest_pairs(prints)
                  if gap < DISTINCT_MIN and frozenset({one, other}) not in MEANT_ALIKE]
         self.assertEqual(alike, [])
 
     def test_music_lasts_long_enough_to_have_form(self):
+        main_music = {main_path(MAIN_SOUNDS[i]) for i in MAIN_MUSIC_IDS}
         for path in self.music_paths():
             with self.subTest(path):
                 rate, samples = self.samples(path)
                 seconds = samples.size / rate
-                if path.startswith("Sound/"):
+                if path in main_music:
                     self.assertGreaterEqual(seconds, MAIN_MUSIC_SECONDS[0])
                     self.assertLessEqual(seconds, MAIN_MUSIC_SECONDS[1])
                     half = samples.size // 2
