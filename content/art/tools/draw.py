@@ -5,7 +5,6 @@ Run it after changing a drawing; the output is the same every run.
 
     python3 content/art/tools/draw.py"""
 
-import glob
 import os
 import sys
 
@@ -15,19 +14,16 @@ sys.path.insert(0, os.path.join(HERE, "..", "front"))
 import art_bars  # noqa: E402
 import art_hand  # noqa: E402
 import art_stirrers  # noqa: E402
-from kit import save_all  # noqa: E402
+from kit import save_folders  # noqa: E402
 
 MODULES = [art_bars, art_hand, art_stirrers]
 
 
 def main():
+    folders = {}
     for module in MODULES:
-        for folder, pictures in module.pictures().items():
-            target = os.path.join(HERE, folder)
-            os.makedirs(target, exist_ok=True)
-            wanted = set(save_all(target, pictures))
-            for stale in set(glob.glob(os.path.join(target, "*.svg"))) - wanted:
-                os.remove(stale)
+        folders.update(module.pictures())
+    save_folders(HERE, folders)
     return 0
 
 

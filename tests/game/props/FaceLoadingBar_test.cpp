@@ -5,6 +5,7 @@
 #include "engine/ui/LoadingBar.hpp"
 #include "platform/SoundManage.hpp"
 #include "props/FaceLoadingBar.hpp"
+#include "support/Children.hpp"
 #include "support/GameFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -52,13 +53,7 @@ protected:
         eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kAtlas);
     }
 
-    int sparkles() const {
-        int count = 0;
-        for (eng::Node* child : face->getChildren()) {
-            count += child->getTag() == FaceLoadingBar::kStopEffectTag ? 1 : 0;
-        }
-        return count;
-    }
+    int sparkles() const { return test::childrenWithTag(face, FaceLoadingBar::kStopEffectTag); }
 
     eng::ui::ImageView* back = nullptr;
     eng::ui::LoadingBar* fill = nullptr;

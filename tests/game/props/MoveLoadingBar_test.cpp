@@ -2,6 +2,7 @@
 #include "engine/render/SpriteFrameCache.hpp"
 #include "engine/ui/LoadingBar.hpp"
 #include "props/MoveLoadingBar.hpp"
+#include "support/Children.hpp"
 #include "support/GameFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -30,13 +31,7 @@ protected:
         eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kAtlas);
     }
 
-    int bursts() const {
-        int count = 0;
-        for (eng::Node* child : scene->getChildren()) {
-            count += child->getTag() == MoveLoadingBar::kBurstTag ? 1 : 0;
-        }
-        return count;
-    }
+    int bursts() const { return test::childrenWithTag(scene, MoveLoadingBar::kBurstTag); }
     float fill() const { return bar->getLoadingBarMove()->getPercent(); }
 
     MoveLoadingBar* bar = nullptr;
