@@ -44,6 +44,9 @@ bool MoveLoadingBar::init() {
     _loadingBarTop = addFramePicture(_topName, kTopZOrder);
     _loadingBarMove =
         eng::ui::LoadingBar::create(_barTextureName, eng::ui::Widget::TextureResType::PLIST, 0.0f);
+    if (!_loadingBarMove) {
+        return false;
+    }
     addChild(_loadingBarMove, kFillZOrder);
     _loadingBarMove->setPositionX(kFillX);
     return true;
