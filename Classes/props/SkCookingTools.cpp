@@ -5,7 +5,6 @@
 #include "engine/actions/Sequence.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
-#include "engine/skeleton/SkeletonBounds.hpp"
 
 #include <iterator>
 #include <vector>
@@ -28,9 +27,6 @@ constexpr ToolAnimation kToolAnimations[] = {
 
 } // namespace
 
-SkCookingTools::SkCookingTools() = default;
-SkCookingTools::~SkCookingTools() = default;
-
 bool SkCookingTools::init() {
     return eng::Sprite::init();
 }
@@ -48,12 +44,11 @@ bool SkCookingTools::initSkeleton(const std::string& jsonFile, const std::string
 }
 
 bool SkCookingTools::checkTouchInSkAni(const eng::Vec2& point) {
-    return _touchEnable && eng::SkeletonBounds::containsPoint(_skTouchPoly, point.x, point.y);
+    return _touchEnable && _skTouchPoly.containsPoint(point);
 }
 
 bool SkCookingTools::checkIntersectsRectSkAni(const eng::Vec2& point, const eng::Rect& rect) {
-    return eng::SkeletonBounds::intersectsSegment(_skTouchPoly, point.x, point.y, point.x + rect.size.width,
-                                                  point.y + rect.size.height);
+    return _skTouchPoly.intersectsFromPoint(point, rect.size);
 }
 
 void SkCookingTools::playAniByType(ESKCOOKINGTOOL_ANI_TYPE type) {
@@ -70,19 +65,7 @@ void SkCookingTools::playAniByType(ESKCOOKINGTOOL_ANI_TYPE type) {
 }
 
 void SkCookingTools::updateSkSpPolygon(const std::string& slotName, const std::string& attachmentName) {
-    if (!_skCookingToolAni) {
-        return;
-    }
-    _skCookingToolAni->update(0.0f);
-    const eng::Attachment* attachment = _skCookingToolAni->getAttachment(slotName, attachmentName);
-    auto bounds = std::make_unique<eng::SkeletonBounds>();
-    bounds->update(*_skCookingToolAni->getSkeleton(), true);
-    _skTouchPoly = bounds->getPolygon(attachment);
-    _bounds = std::move(bounds);
-    if (!_skTouchPoly) {
-        eng::log("SkCookingTools: no outline %s in slot %s; the tool cannot be touched",
-                 attachmentName.c_str(), slotName.c_str());
-    }
+    _skTouchPoly = SkBoxOutline::take(_skCookingToolAni, slotName, attachmentName);
 }
 
 void SkCookingTools::moveToInitPos(eng::FiniteTimeAction* callback) {

@@ -3,15 +3,13 @@
 #include "engine/base/Rect.hpp"
 #include "engine/base/Vec2.hpp"
 #include "engine/scene/Sprite.hpp"
+#include "props/SkBoxOutline.hpp"
 
-#include <memory>
 #include <string>
 
 namespace eng {
 class FiniteTimeAction;
-class Polygon;
 class SkeletonAnimation;
-class SkeletonBounds;
 } // namespace eng
 
 // What the tool is doing; each has its animation and touch outline.
@@ -27,9 +25,6 @@ class SkCookingTools : public eng::Sprite {
 public:
     static constexpr float kHomeSpeed = 1200.0f; // points per second
 
-    SkCookingTools();
-    ~SkCookingTools() override;
-
     bool init() override;
 
     // The point is in the skeleton node's space. False while touch is off or without an outline.
@@ -40,9 +35,9 @@ public:
     // The skeleton child; borrowed.
     virtual eng::SkeletonAnimation* getSkCookingToolAni() const { return _skCookingToolAni; }
     virtual void setSkCookingToolAni(eng::SkeletonAnimation* skeleton) { _skCookingToolAni = skeleton; }
-    // The current outline in the skeleton's space; borrowed, null when there is none.
-    virtual const eng::Polygon* getSkTouchPoly() const { return _skTouchPoly; }
-    virtual void setSkTouchPoly(const eng::Polygon* polygon) { _skTouchPoly = polygon; }
+    // The current outline in the skeleton's space; empty when there is none.
+    virtual const SkBoxOutline& getSkTouchPoly() const { return _skTouchPoly; }
+    virtual void setSkTouchPoly(const SkBoxOutline& outline) { _skTouchPoly = outline; }
     virtual const eng::Vec2& getInitPos() const { return _initPos; }
     virtual void setInitPos(const eng::Vec2& position) { _initPos = position; }
     virtual bool getTouchEnable() const { return _touchEnable; }
@@ -63,9 +58,7 @@ protected:
 
 private:
     eng::SkeletonAnimation* _skCookingToolAni = nullptr;
-    const eng::Polygon* _skTouchPoly = nullptr;
+    SkBoxOutline _skTouchPoly;
     eng::Vec2 _initPos;
     bool _touchEnable = true;
-    // The outline points into these bounds, so they live until the next outline is taken.
-    std::unique_ptr<eng::SkeletonBounds> _bounds;
 };

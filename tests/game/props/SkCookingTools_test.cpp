@@ -51,11 +51,11 @@ TEST_F(ToolTest, HeldOutlineFollowsTheLeanAndUnknownTypesOnlyResetThePose) {
     EXPECT_TRUE(whisk->getSkCookingToolAni()->getCurrent(0)->getLoop());
     // The held whisk leans: its outline reaches past the rest outline's right edge.
     EXPECT_TRUE(whisk->checkTouchInSkAni({80, -100}));
-    const eng::Polygon* held = whisk->getSkTouchPoly();
+    const std::vector<float> held = whisk->getSkTouchPoly().getPolygon().vertices;
     for (int type : {-1, 2}) {
         whisk->playAniByType(static_cast<ESKCOOKINGTOOL_ANI_TYPE>(type));
         EXPECT_EQ(currentAnimation(whisk), "naqi");
-        EXPECT_EQ(whisk->getSkTouchPoly(), held);
+        EXPECT_EQ(whisk->getSkTouchPoly().getPolygon().vertices, held);
     }
 }
 
@@ -99,10 +99,10 @@ TEST_F(ToolTest, MissingFilesFailAndAMissingOutlineLeavesTheToolUntouchable) {
                       "animations": {"stand": {}, "naqi": {}}})");
     Blender* mixer = eng::makeAutoreleased<Blender>();
     ASSERT_NE(mixer, nullptr);
-    EXPECT_EQ(mixer->getSkTouchPoly(), nullptr);
+    EXPECT_TRUE(mixer->getSkTouchPoly().isEmpty());
     EXPECT_FALSE(mixer->checkTouchInSkAni({0, 0}));
     EXPECT_FALSE(mixer->checkIntersectsRectSkAni({-400, 0}, eng::Rect(0, 0, 800, 0)));
-    EXPECT_TRUE(logs.contains({"no outline 001", "slot 001"}));
+    EXPECT_TRUE(logs.contains({"no box 001/001"}));
 }
 
 } // namespace
