@@ -1,0 +1,5 @@
+"""The sugar the player pours into the bowl (ingredient type of "Config/SkMaterial.json")."""
+
+from ingredient_skeleton import ingredient
+
+skeleton = ingredient("baitang", __file__, pour_sound=30, effect="Particles/effect_baitang.plist", effect_bones=("effect", "effect01", "effect02"))
