@@ -2,4 +2,6 @@
 
 from ingredient_skeleton import ingredient
 
-skeleton = ingredient("baitang", __file__, pour_sound=30, effect="Particles/effect_baitang.plist", effect_bones=("effect", "effect01", "effect02"))
+# Sugar sprinkles: three short bursts at each "effect" event.
+skeleton = ingredient("baitang", __file__, pour_sound=30, effect="Particles/effect_baitang.plist",
+                      effect_bones=("effect", "effect01", "effect02"))

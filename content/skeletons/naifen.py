@@ -2,4 +2,5 @@
 
 from ingredient_skeleton import ingredient
 
-skeleton = ingredient("naifen", __file__, pour_sound=55, effect="Particles/effect_naifen.plist", effect_bones=("bone2",))
+skeleton = ingredient("naifen", __file__, pour_sound=55,
+                      effect="Particles/effect_naifen.plist", effect_bones=("bone2",))

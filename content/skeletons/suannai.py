@@ -2,4 +2,5 @@
 
 from ingredient_skeleton import ingredient
 
-skeleton = ingredient("suannai", __file__, pour_sound=23, pour_time=3.3, effect="Particles/effect_suannai.plist")
+skeleton = ingredient("suannai", __file__, pour_sound=23,
+                      pour_time=3.3, effect="Particles/effect_suannai.plist")

@@ -43,7 +43,9 @@ def ingredient(name, description_file, pour_sound, pour_time=3.0, effect=None, e
     mouth = _rotated(spout_x, spout_y, TILT)
     skeleton.bone("stream", x=mouth[0], y=height / 2 + mouth[1] + POUR_LIFT)
     skeleton.slot("stream", "stream")
-    skeleton.region("stream", "stream", y=-_stream_length(description_file, name) / 2 if stream == "ribbon" else 0)
+    # A ribbon hangs from the spout; a dropped piece starts there.
+    hang = _artboard(description_file, name, "stream")[1] / 2 if stream == "ribbon" else 0
+    skeleton.region("stream", "stream", y=-hang)
     skeleton.sprite("body", "body")
     skeleton.hit_box("001", "body", around="body", margin=OUTLINE_MARGIN)
     skeleton.event("sound", int=pour_sound)
@@ -76,8 +78,8 @@ def _pour(skeleton, length, stream, effect):
         time += 0.4
     rotation += [(back, TILT, EASE_IN_OUT), (length, 0)]
     pour.rotate("body", *rotation)
-    pour.translate("body", (0, 0, 0, EASE_OUT), (TILT_AT, 0, POUR_LIFT, EASE_IN_OUT), (back, 0, POUR_LIFT, EASE_IN),
-                   (length, 0, 0))
+    pour.translate("body", (0, 0, 0, EASE_OUT), (TILT_AT, 0, POUR_LIFT, EASE_IN_OUT),
+                   (back, 0, POUR_LIFT, EASE_IN), (length, 0, 0))
     runs_until = back - 0.1
     if stream == "ribbon":
         pour.attachment("stream", (0, None), (TILT_AT, "stream"), (runs_until, None))
@@ -136,7 +138,3 @@ def _artboard(description_file, name, picture="body"):
     if not found:
         raise ValueError(f"{path}: no artboard size")
     return float(found.group(1)), float(found.group(2))
-
-
-def _stream_length(description_file, name):
-    return _artboard(description_file, name, "stream")[1]

@@ -9,17 +9,16 @@ Each body is drawn upright with its opening at the top; the skeletons tilt it to
 to pour, so spouts and openings sit on the upper left. The sizes here are the ones the
 skeleton descriptions read (tools/content/ingredient_skeleton.py)."""
 
-import glob
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "front"))
 
-from kit import INK, WHITE, Art, save_all, sparkle_path  # noqa: E402
+from kit import INK, WHITE, Art, sparkle_path, write_folders  # noqa: E402
 from palette import swatch  # noqa: E402
 
-STREAM_WIDTH, STREAM_LENGTH = 40, 230
+STREAM_WIDTH, STREAM_LENGTH = 40, 250
 LABEL_FONT = 17
 
 
@@ -53,9 +52,9 @@ def _egg():
     art = Art(104, 130)
     d = "M 52 6 C 86 6 98 62 98 82 C 98 108 78 124 52 124 C 26 124 6 108 6 82 C 6 62 18 6 52 6 Z"
     art.path(d, "cream")
-    art.raw(f'<path d="M 82 70 C 88 96 76 114 54 118 C 78 118 94 100 90 76 Z" fill="{swatch("cream")["shade"]}"/>')
+    art.raw(f'<path d="M 82 70 C 88 96 76 114 54 118 C 78 118 94 100 90 76 Z" '
+            f'fill="{swatch("cream")["shade"]}"/>')
     art.highlight(34, 42, 12, 20, rotation=20)
-    art.stroke("M 20 40 L 30 48 L 40 38 L 50 48 L 60 38 L 70 48 L 84 40", swatch("cream")["outline"], 3)
     return art
 
 
@@ -87,8 +86,8 @@ def _jar(glass, lid, inside, level=0.7):
     top = 34 + (1 - level) * 96
     art.raw(f'<path d="M 12 {top} L 106 {top} L 106 104 Q 106 130 80 130 L 38 130 Q 12 130 12 104 Z" '
             f'fill="{swatch(inside)["fill"]}"/>')
-    art.raw(f'<rect x="8" y="30" width="102" height="104" rx="30" fill="none" stroke="{swatch(glass)["outline"]}" '
-            f'stroke-width="4"/>')
+    art.raw(f'<rect x="8" y="30" width="102" height="104" rx="30" fill="none" '
+            f'stroke="{swatch(glass)["outline"]}" stroke-width="4"/>')
     art.rounded_rect(14, 8, 90, 28, lid, radius=10)
     art.raw(f'<rect x="20" y="42" width="12" height="70" rx="6" fill="{WHITE}" fill-opacity="0.7"/>')
     return art
@@ -156,7 +155,8 @@ def _mango():
     gradient = art.linear_gradient([(0, swatch("banana")["fill"]), (1, swatch("orange")["fill"])], 0, 0, 1, 1)
     d = "M 62 18 C 100 14 118 50 114 78 C 110 104 82 112 58 108 C 24 104 6 80 10 56 C 14 30 36 20 62 18 Z"
     art.filled(d, gradient, swatch("orange")["outline"])
-    art.raw(f'<path d="M 100 74 C 98 96 78 106 58 104 C 84 110 110 96 108 70 Z" fill="{swatch("orange")["shade"]}"/>')
+    art.raw(f'<path d="M 100 74 C 98 96 78 106 58 104 C 84 110 110 96 108 70 Z" '
+            f'fill="{swatch("orange")["shade"]}"/>')
     art.highlight(40, 44, 14, 9)
     art.path("M 62 20 C 66 6 82 2 96 6 C 88 18 76 22 62 20 Z", "apple")
     art.stroke("M 60 22 L 56 10", swatch("cocoa")["outline"], 5)
@@ -202,13 +202,12 @@ def _flour():
 
 def _water():
     art = Art(84, 174)
-    art.path("M 28 30 L 56 30 C 56 46 76 52 76 72 L 76 156 Q 76 168 64 168 L 20 168 Q 8 168 8 156 "
-             "L 8 72 C 8 52 28 46 28 30 Z", "#e8f6ff")
+    bottle = ("M 28 30 L 56 30 C 56 46 76 52 76 72 L 76 156 Q 76 168 64 168 L 20 168 Q 8 168 8 156 "
+              "L 8 72 C 8 52 28 46 28 30 Z")
+    art.path(bottle, "#e8f6ff", outline=False)
     art.raw(f'<path d="M 10 90 L 74 90 L 74 156 Q 74 166 64 166 L 20 166 Q 10 166 10 156 Z" '
             f'fill="{swatch("sky")["fill"]}"/>')
-    art.raw(f'<path d="M 28 30 L 56 30 C 56 46 76 52 76 72 L 76 156 Q 76 168 64 168 L 20 168 Q 8 168 8 156 '
-            f'L 8 72 C 8 52 28 46 28 30 Z" fill="none" stroke="{swatch("sky")["outline"]}" stroke-width="4" '
-            f'stroke-linejoin="round"/>')
+    art.stroke(bottle, swatch("sky")["outline"])
     art.rounded_rect(24, 6, 36, 28, "blueberry", radius=8)
     art.path("M 42 104 C 52 118 56 126 56 132 C 56 140 50 146 42 146 C 34 146 28 140 28 132 "
              "C 28 126 32 118 42 104 Z", "milk")
@@ -234,8 +233,8 @@ def _spice():
     art.rounded_rect(10, 40, 64, 90, "#f4ece6", radius=16)
     for x, y in ((26, 76), (44, 88), (58, 72), (32, 104), (54, 112), (40, 64), (62, 98), (24, 118)):
         art.circle(x, y, 4, "cocoa", outline=False)
-    art.raw(f'<rect x="10" y="40" width="64" height="90" rx="16" fill="none" stroke="{swatch("cocoa")["outline"]}" '
-            f'stroke-width="4"/>')
+    art.raw(f'<rect x="10" y="40" width="64" height="90" rx="16" fill="none" '
+            f'stroke="{swatch("cocoa")["outline"]}" stroke-width="4"/>')
     art.path("M 12 42 C 12 18 22 6 42 6 C 62 6 72 18 72 42 Z", "steel")
     for x, y in ((32, 18), (42, 14), (52, 18), (36, 28), (48, 28)):
         art.circle(x, y, 2.5, INK, outline=False)
@@ -282,12 +281,7 @@ def pictures():
 
 
 def main():
-    for folder, drawings in sorted(pictures().items()):
-        target = os.path.join(HERE, folder)
-        os.makedirs(target, exist_ok=True)
-        wanted = set(save_all(target, drawings))
-        for stale in set(glob.glob(os.path.join(target, "*.svg"))) - wanted:
-            os.remove(stale)
+    write_folders(HERE, pictures())
     return 0
 
 
