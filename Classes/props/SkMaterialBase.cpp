@@ -6,9 +6,9 @@
 #include "engine/actions/Move.hpp"
 #include "engine/actions/Sequence.hpp"
 #include "engine/base/Log.hpp"
-#include "engine/particles/ParticleSystemQuad.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
 #include "platform/SoundManage.hpp"
+#include "props/BoneEffect.hpp"
 
 namespace {
 
@@ -74,22 +74,15 @@ std::string SkMaterialBase::aniNameOf(int index) const {
 }
 
 void SkMaterialBase::updateSkSpPolygon(const std::string& slotName, const std::string& attachmentName) {
-    _ani->update(0.0f);
-    const eng::Attachment* attachment = _ani->getAttachment(slotName, attachmentName);
-    _skBounds = std::make_unique<eng::SkeletonBounds>();
-    _skBounds->update(*_ani->getSkeleton(), true);
-    _skTouchPoly = _skBounds->getPolygon(attachment);
+    _skTouchPoly = SkBoxOutline::take(_ani, slotName, attachmentName);
 }
 
 bool SkMaterialBase::checkTouchInSkAni(const eng::Vec2& point) const {
-    return eng::SkeletonBounds::containsPoint(_skTouchPoly, point.x, point.y);
+    return _skTouchPoly.containsPoint(point);
 }
 
 bool SkMaterialBase::checkIntersectsRectSkAni(const eng::Vec2& point, const eng::Size& size) const {
-    const float halfWidth = size.width / 2;
-    const float halfHeight = size.height / 2;
-    return eng::SkeletonBounds::intersectsSegment(_skTouchPoly, point.x - halfWidth, point.y - halfHeight,
-                                                  point.x + halfWidth, point.y + halfHeight);
+    return _skTouchPoly.intersectsCentredOn(point, size);
 }
 
 void SkMaterialBase::moveToInitPos() {
@@ -197,41 +190,10 @@ void SkMaterialBase::onSkEvent(const SkMaterialEvents& events, const eng::Skelet
         return;
     }
     if (!events.burst) {
-        followBoneWithEffect(event.getStringValue(), events.bones.front());
+        placeBoneEffect(_ani, event.getStringValue(), events.bones.front(), kParticleTag);
         return;
     }
     for (const std::string& bone : events.bones) {
-        addEffectAtBone(event.getStringValue(), bone);
+        addBoneEffect(_ani, event.getStringValue(), bone, kParticleTag);
     }
-}
-
-void SkMaterialBase::followBoneWithEffect(const std::string& file, const std::string& boneName) {
-    const eng::Bone* bone = findEffectBone(boneName);
-    if (!bone) {
-        return;
-    }
-    eng::Node* effect = _ani->getChildByTag(kParticleTag);
-    if (!effect) {
-        effect = eng::ParticleSystemQuad::create(file);
-        _ani->addChild(effect, 0, kParticleTag);
-    }
-    effect->setPosition(bone->getWorldX(), bone->getWorldY());
-}
-
-void SkMaterialBase::addEffectAtBone(const std::string& file, const std::string& boneName) {
-    const eng::Bone* bone = findEffectBone(boneName);
-    if (!bone) {
-        return;
-    }
-    eng::ParticleSystemQuad* effect = eng::ParticleSystemQuad::create(file);
-    _ani->addChild(effect, 0, kParticleTag);
-    effect->setPosition(bone->getWorldX(), bone->getWorldY());
-}
-
-const eng::Bone* SkMaterialBase::findEffectBone(const std::string& boneName) const {
-    const eng::Bone* bone = _ani->findBone(boneName);
-    if (!bone) {
-        eng::log("SkMaterialBase: %s has no bone \"%s\"", _info->getJsonName().c_str(), boneName.c_str());
-    }
-    return bone;
 }

@@ -3,16 +3,14 @@
 #include "engine/base/Size.hpp"
 #include "engine/base/Vec2.hpp"
 #include "engine/scene/Sprite.hpp"
-#include "engine/skeleton/SkeletonBounds.hpp"
+#include "props/SkBoxOutline.hpp"
 
-#include <memory>
 #include <string>
 #include <vector>
 
 class SkMaterialInfo;
 
 namespace eng {
-class Bone;
 class FiniteTimeAction;
 class SkeletonAnimation;
 struct SkeletonEvent;
@@ -83,7 +81,7 @@ public:
     // The name the last playAniByAniIndex chose ("null" when none).
     const std::string& getCurrentAniName() const { return _currentAniName; }
 
-    // Takes the touch outline from the skeleton's current pose.
+    // Takes the touch outline from the pose of the animation just set.
     void updateSkSpPolygon(const std::string& slotName, const std::string& attachmentName);
     // The point is in the skeleton's local coordinates.
     bool checkTouchInSkAni(const eng::Vec2& point) const;
@@ -116,8 +114,8 @@ public:
     virtual void setSkMaterialType(int type) { _skMaterialType = type; }
     // Borrowed: the skeleton child, valid while this actor lives.
     virtual eng::SkeletonAnimation* getAni() const { return _ani; }
-    // Borrowed: null when the current pose shows no outline; valid until the next rebuild.
-    virtual const eng::Polygon* getSkTouchPoly() const { return _skTouchPoly; }
+    // Empty when the pose of the last animation shows no outline.
+    virtual const SkBoxOutline& getSkTouchPoly() const { return _skTouchPoly; }
     virtual const eng::Vec2& getInitPos() const { return _initPos; }
     virtual void setInitPos(const eng::Vec2& position) { _initPos = position; }
     virtual int getInitZOrder() const { return _initZOrder; }
@@ -141,10 +139,6 @@ protected:
 private:
     std::string aniNameOf(int index) const;
     void onSkEvent(const SkMaterialEvents& events, const eng::SkeletonEvent& event);
-    void followBoneWithEffect(const std::string& file, const std::string& boneName);
-    void addEffectAtBone(const std::string& file, const std::string& boneName);
-    // Null (logged) when the skeleton has no such bone.
-    const eng::Bone* findEffectBone(const std::string& boneName) const;
     void moveTo(const eng::Vec2& position, eng::FiniteTimeAction* arrival, eng::FiniteTimeAction* callback);
 
     const SkMaterialInfo* _info = nullptr;
@@ -152,8 +146,7 @@ private:
     int _skMaterialState = ESKMATERIAL_STATE_REST;
     int _skMaterialType = 0;
     eng::SkeletonAnimation* _ani = nullptr;
-    std::unique_ptr<eng::SkeletonBounds> _skBounds;
-    const eng::Polygon* _skTouchPoly = nullptr;
+    SkBoxOutline _skTouchPoly;
     eng::Vec2 _initPos;
     int _initZOrder = 0;
 };

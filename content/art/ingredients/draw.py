@@ -15,7 +15,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "front"))
 
-from kit import INK, WHITE, Art, sparkle_path, write_folders  # noqa: E402
+from kit import INK, WHITE, Art, sparkle_path, save_folders  # noqa: E402
 from palette import swatch  # noqa: E402
 
 STREAM_WIDTH, STREAM_LENGTH = 40, 250
@@ -281,7 +281,7 @@ def pictures():
 
 
 def main():
-    write_folders(HERE, pictures())
+    save_folders(HERE, pictures())
     return 0
 
 

@@ -45,11 +45,6 @@ protected:
         handleTouches();
     }
 
-    void TearDown() override {
-        SkMaterialManager::getInstance()->clearAllMaterial();
-        test::StoryboardFixture::TearDown();
-    }
-
     void drawBowl() {
         auto* bowl = eng::DrawNode::create();
         std::vector<eng::Vec2> rim;

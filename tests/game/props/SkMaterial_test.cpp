@@ -32,10 +32,6 @@ protected:
         test::GameFixture::SetUp();
         SoundManage::getInstance()->setSoundOn(true);
     }
-    void TearDown() override {
-        manager()->clearAllMaterial();
-        test::GameFixture::TearDown();
-    }
 
     static SkMaterialManager* manager() { return SkMaterialManager::getInstance(); }
 
@@ -81,7 +77,7 @@ TEST_F(SkMaterialTest, EachTypeMakesItsOwnClassOnceAndOtherTypesNone) {
         EXPECT_EQ(material->getSkMaterialType(), type);
         EXPECT_EQ(material->getSkMaterialState(), ESKMATERIAL_STATE_REST);
         EXPECT_EQ(material->getCurrentAniName(), material->getInfo()->getAniIdle());
-        EXPECT_NE(material->getSkTouchPoly(), nullptr) << "type " << type << " has no outline \"001\"";
+        EXPECT_FALSE(material->getSkTouchPoly().isEmpty()) << "type " << type << " has no outline \"001\"";
         EXPECT_EQ(manager()->getMaterial(type), material);
     }
     for (int type : {-1, 0, 13}) {
@@ -161,11 +157,11 @@ TEST_F(SkMaterialTest, TheLowerTypeWinsUnderATouchWhetherShownOrNot) {
 TEST_F(SkMaterialTest, TheRectangleTestUsesTheDiagonalCentredOnThePoint) {
     SkMaterialBase* egg = place(ESKMATERIAL_TYPE_EGG, {320, 400});
     ASSERT_NE(egg, nullptr);
-    const eng::Polygon* outline = egg->getSkTouchPoly();
-    ASSERT_NE(outline, nullptr);
-    float right = outline->vertices[0];
-    for (int i = 0; i < outline->getVertexCount(); ++i) {
-        right = std::max(right, outline->vertices[2 * i]);
+    const eng::Polygon& outline = egg->getSkTouchPoly().getPolygon();
+    ASSERT_FALSE(outline.vertices.empty());
+    float right = outline.vertices[0];
+    for (int i = 0; i < outline.getVertexCount(); ++i) {
+        right = std::max(right, outline.vertices[2 * i]);
     }
     const float middle = 60;
     // Centred, the diagonal reaches back over the right edge; from the point it would not.
