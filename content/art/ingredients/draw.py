@@ -151,15 +151,18 @@ def _scoop():
 
 
 def _mango():
-    art = Art(124, 116)
-    gradient = art.linear_gradient([(0, swatch("banana")["fill"]), (1, swatch("orange")["fill"])], 0, 0, 1, 1)
-    d = "M 62 18 C 100 14 118 50 114 78 C 110 104 82 112 58 108 C 24 104 6 80 10 56 C 14 30 36 20 62 18 Z"
+    """A kidney-shaped mango, yellow to orange with a red blush, stem and leaf on top."""
+    art = Art(140, 116)
+    gradient = art.linear_gradient([(0, swatch("lemon")["fill"]), (0.55, swatch("orange")["fill"]),
+                                    (1, swatch("cherry")["fill"])], 0, 0, 1, 1)
+    d = ("M 22 62 C 14 36 40 18 70 20 C 104 22 128 42 126 70 C 124 96 100 110 74 106 "
+         "C 58 104 50 94 38 92 C 26 90 24 76 22 62 Z")
     art.filled(d, gradient, swatch("orange")["outline"])
-    art.raw(f'<path d="M 100 74 C 98 96 78 106 58 104 C 84 110 110 96 108 70 Z" '
+    art.raw(f'<path d="M 118 76 C 112 96 94 104 76 102 C 100 108 122 98 122 72 Z" '
             f'fill="{swatch("orange")["shade"]}"/>')
-    art.highlight(40, 44, 14, 9)
-    art.path("M 62 20 C 66 6 82 2 96 6 C 88 18 76 22 62 20 Z", "apple")
-    art.stroke("M 60 22 L 56 10", swatch("cocoa")["outline"], 5)
+    art.highlight(50, 42, 16, 8)
+    art.path("M 64 22 C 70 8 88 4 102 8 C 94 20 80 24 64 22 Z", "apple")
+    art.stroke("M 62 24 L 58 12", swatch("cocoa")["outline"], 5)
     return art
 
 
