@@ -8,6 +8,7 @@
 #include "engine/scene/Director.hpp"
 #include "minigames/MiniGTools.hpp"
 #include "platform/SoundManage.hpp"
+#include "props/SkMaterialManager.hpp"
 
 namespace {
 
@@ -74,7 +75,9 @@ void SceneManager::showPreScene() {
     _comeFromScene = _nextScene;
 }
 
-void SceneManager::beforeChangeScene() {}
+void SceneManager::beforeChangeScene() {
+    SkMaterialManager::getInstance()->clearAllMaterial();
+}
 
 void SceneManager::showMainScene() {
     WindowsPathTbl::getInstance()->loadImgByWindowIndex(EWINDOW_INDEX_MAIN);

@@ -4,14 +4,24 @@
 #include "engine/particles/ParticleSystemQuad.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
 
+namespace {
+
+// Null (logged) without a skeleton or without the bone.
+const eng::Bone* effectBone(eng::SkeletonAnimation* skeleton, const std::string& effectFile,
+                            const std::string& boneName) {
+    const eng::Bone* bone = skeleton ? skeleton->findBone(boneName) : nullptr;
+    if (skeleton && !bone) {
+        eng::log("BoneEffect: no bone %s for %s", boneName.c_str(), effectFile.c_str());
+    }
+    return bone;
+}
+
+} // namespace
+
 void placeBoneEffect(eng::SkeletonAnimation* skeleton, const std::string& effectFile,
                      const std::string& boneName, int tag, int zOrder) {
-    if (!skeleton) {
-        return;
-    }
-    const eng::Bone* bone = skeleton->findBone(boneName);
+    const eng::Bone* bone = effectBone(skeleton, effectFile, boneName);
     if (!bone) {
-        eng::log("placeBoneEffect: no bone %s for %s", boneName.c_str(), effectFile.c_str());
         return;
     }
     eng::Node* effect = skeleton->getChildByTag(tag);
@@ -19,5 +29,16 @@ void placeBoneEffect(eng::SkeletonAnimation* skeleton, const std::string& effect
         effect = eng::ParticleSystemQuad::create(effectFile);
         skeleton->addChild(effect, zOrder, tag);
     }
+    effect->setPosition(bone->getWorldX(), bone->getWorldY());
+}
+
+void addBoneEffect(eng::SkeletonAnimation* skeleton, const std::string& effectFile,
+                   const std::string& boneName, int tag, int zOrder) {
+    const eng::Bone* bone = effectBone(skeleton, effectFile, boneName);
+    if (!bone) {
+        return;
+    }
+    eng::Node* effect = eng::ParticleSystemQuad::create(effectFile);
+    skeleton->addChild(effect, zOrder, tag);
     effect->setPosition(bone->getWorldX(), bone->getWorldY());
 }

@@ -11,3 +11,7 @@ class SkeletonAnimation;
 // file and added at the z-order. A missing bone is logged and changes nothing.
 void placeBoneEffect(eng::SkeletonAnimation* skeleton, const std::string& effectFile,
                      const std::string& boneName, int tag, int zOrder = 0);
+// Adds a new particle effect from the file at the bone, tagged, beside any already there. A
+// missing bone is logged and adds nothing.
+void addBoneEffect(eng::SkeletonAnimation* skeleton, const std::string& effectFile,
+                   const std::string& boneName, int tag, int zOrder = 0);

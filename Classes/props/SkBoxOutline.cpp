@@ -33,3 +33,7 @@ bool SkBoxOutline::intersectsFromPoint(const eng::Vec2& point, const eng::Size& 
     return !isEmpty() &&
            _polygon.intersectsSegment(point.x, point.y, point.x + size.width, point.y + size.height);
 }
+
+bool SkBoxOutline::intersectsCentredOn(const eng::Vec2& point, const eng::Size& size) const {
+    return intersectsFromPoint(point - eng::Vec2(size.width / 2, size.height / 2), size);
+}

@@ -29,6 +29,9 @@ public:
     // Whether the outline crosses or touches the segment from the point to the point plus the
     // size: the touch test of the hand-held tools.
     bool intersectsFromPoint(const eng::Vec2& point, const eng::Size& size) const;
+    // Whether the outline crosses or touches the diagonal of the rectangle of that size centred
+    // on the point, from its lower-left to its upper-right corner: the test of the ingredients.
+    bool intersectsCentredOn(const eng::Vec2& point, const eng::Size& size) const;
 
 private:
     eng::Polygon _polygon;

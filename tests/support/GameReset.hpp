@@ -17,6 +17,7 @@
 #include "engine/scene/Director.hpp"
 #include "engine/skeleton/ArmatureDataManager.hpp"
 #include "platform/SoundManage.hpp"
+#include "props/SkMaterialManager.hpp"
 #include "vex/Random.hpp"
 
 #include <string>
@@ -31,6 +32,7 @@ namespace test {
 inline void resetGame(const std::string& dataDir) {
     WindowsManager::getInstance()->clearAllWindow();
     eng::Director::getInstance()->reset();
+    SkMaterialManager::getInstance()->clearAllMaterial();
     eng::AutoreleasePool::drain();
     eng::FileUtils::getInstance()->setWritablePath(dataDir);
     eng::UserDefault::getInstance()->reload();

@@ -1,6 +1,7 @@
 #include "data/ItemTbl.hpp"
 #include "data/JsonReader.hpp"
 #include "data/MessageTbl.hpp"
+#include "data/SkMaterialTbl.hpp"
 #include "data/WindowsPathTbl.hpp"
 #include "support/ContentDir.hpp"
 #include "support/GameReset.hpp"
@@ -84,6 +85,35 @@ TEST_F(TablesTest, WindowRowsWithoutAtlasStillNameTheirLayout) {
     paths->clearImgByWindowIndex(EWINDOW_INDEX_SECOND_LOADING);
     paths->clearImgByWindowIndex(EWINDOW_INDEX_MESSAGE_BOX);
     EXPECT_TRUE(paths->getPendingRemovals().empty());
+}
+
+TEST_F(TablesTest, IngredientRowsKeepEachColumnUnderItsOwnGetter) {
+    content.write(SkMaterialTbl::kFile, R"([
+        {"ID": 9, "SoundID": 42, "JsonName": "Ani/j.json", "AtlasName": "Ani/a.atlas", "AniIdle": "idle",
+         "AniTakeUp": "up", "AniPour": "pour", "AniRemindTakeUp": "r_up", "AniRemindPour": "r_pour",
+         "AniRemindOnBowl": "r_bowl", "AniEffectTakeUp": "e_up", "AniEffectPutDown": "e_down",
+         "AniEffectOnBowl": "e_bowl", "OnBowlPosX": 310, "OnBowlPosY": 620}
+    ])");
+    SkMaterialTbl* table = SkMaterialTbl::getInstance();
+    table->loadTbl();
+    const SkMaterialInfo* flour = table->getMaterialInfoByID(9);
+    ASSERT_NE(flour, nullptr);
+    EXPECT_EQ(table->getMaterialInfoByID(2), nullptr);
+    const std::vector<std::pair<std::string, std::string>> columns = {
+        {flour->getJsonName(), "Ani/j.json"},    {flour->getAtlasName(), "Ani/a.atlas"},
+        {flour->getAniIdle(), "idle"},           {flour->getAniTakeUp(), "up"},
+        {flour->getAniPour(), "pour"},           {flour->getAniRemindTakeUp(), "r_up"},
+        {flour->getAniRemindPour(), "r_pour"},   {flour->getAniRemindOnBowl(), "r_bowl"},
+        {flour->getAniEffectTakeUp(), "e_up"},   {flour->getAniEffectPutDown(), "e_down"},
+        {flour->getAniEffectOnBowl(), "e_bowl"},
+    };
+    for (const auto& [got, expected] : columns) {
+        EXPECT_EQ(got, expected);
+    }
+    EXPECT_EQ(flour->getID(), 9);
+    EXPECT_EQ(flour->getSoundID(), 42);
+    EXPECT_EQ(flour->getOnBowlPosX(), 310);
+    EXPECT_EQ(flour->getOnBowlPosY(), 620);
 }
 
 } // namespace
