@@ -14,6 +14,7 @@
 #include "windows/MenuWindow.hpp"
 #include "windows/MessageBoxWindow.hpp"
 #include "windows/SecondLoadingWindow.hpp"
+#include "windows/decoration/DecorativeWindow.hpp"
 
 #include <cstdio>
 #include <functional>
@@ -35,6 +36,8 @@ WindowBase* createWindowOfType(int type) {
         return makeWindow<SecondLoadingWindow>();
     case EWINDOW_TYPE_MENU:
         return makeWindow<MenuWindow>();
+    case EWINDOW_TYPE_DECORATIVE:
+        return makeWindow<DecorativeWindow>();
     default:
         return nullptr;
     }

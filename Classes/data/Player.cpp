@@ -1,6 +1,7 @@
 #include "data/Player.hpp"
 
 #include "vex/VexString.hpp"
+#include "windows/decoration/DecorativeManager.hpp"
 
 #include <cmath>
 
@@ -27,6 +28,8 @@ void Player::refreshGlassImgPathByTag(int tag) {
 
 void Player::clearAllDecInfo() {
     _vecDecInfo.clear();
+    DecorativeManager::getInstance()->clearAllDec();
+    DecorativeManager::getInstance()->clearRecords();
 }
 
 void Player::resetPlayerInfo() {

@@ -41,7 +41,9 @@ public:
 
     // Cups 401..409: the three pictures of cup n = tag - 400; any other tag changes nothing.
     void refreshGlassImgPathByTag(int tag);
+    // Borrows the records; their owner frees them at the next recording or clearAllDecInfo.
     void updateDecInfo(const std::vector<DecorativeInfo*>& records) { _vecDecInfo = records; }
+    // Forgets the records and takes every piece off the milkshake.
     void clearAllDecInfo();
     // Forgets the jam flavours; the cup, straw and decorations stay.
     void resetPlayerInfo();

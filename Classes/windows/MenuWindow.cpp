@@ -15,6 +15,7 @@
 #include "engine/scene/LayerColor.hpp"
 #include "platform/SoundManage.hpp"
 #include "windows/MessageBoxWindow.hpp"
+#include "windows/decoration/DecorativeManager.hpp"
 
 namespace {
 constexpr int kGoHomeMessage = 1;
@@ -176,6 +177,7 @@ void MenuWindow::askGoHome() {
         return;
     }
     box->setMsgBtnYesCallBack([] {
+        DecorativeManager::getInstance()->clearAllDec();
         Player::getInstance()->resetPlayerInfo();
         SceneManager::getInstance()->showScene(0);
     });
