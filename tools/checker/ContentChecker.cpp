@@ -1,5 +1,6 @@
 #include "ContentChecker.hpp"
 
+#include "data/ItemTbl.hpp"
 #include "data/WindowsPathTbl.hpp"
 #include "engine/base/AutoreleasePool.hpp"
 #include "engine/base/Log.hpp"
@@ -13,6 +14,7 @@
 #include "engine/skeleton/SkeletonDataCache.hpp"
 #include "engine/ui/Helper.hpp"
 #include "engine/ui/LayoutReader.hpp"
+#include "engine/ui/ListView.hpp"
 #include "engine/ui/Widget.hpp"
 #include "minigames/MiniGTools.hpp"
 #include "platform/SoundManage.hpp"
@@ -26,6 +28,10 @@ namespace {
 constexpr const char* kBundledFiles[] = {"Fonts/Comfortaa-Bold.ttf", "Fonts/Comfortaa-Regular.ttf", "Fonts/OFL.txt",
                                          "Parents/parents.html"};
 constexpr int kWindowRows[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 21};
+// Decoration entries whose tag divided by this is a piece kind make a piece from their item row.
+constexpr int kDecorationKindDivisor = 100;
+constexpr int kFirstPieceKind = 6;
+constexpr int kLastPieceKind = 10;
 
 const rapidjson::Value& member(const rapidjson::Value& object, const char* name) {
     static const rapidjson::Value none;
@@ -102,6 +108,7 @@ std::vector<std::string> ContentChecker::run() {
     checkLayouts(member(required, "layouts"));
     checkSkeletons(member(required, "skeletons"));
     checkParticles(member(required, "particles"));
+    checkDecorationEntries();
     checkSounds();
     checkBundledFiles();
     eng::AutoreleasePool::drain();
@@ -283,6 +290,44 @@ void ContentChecker::checkParticles(const rapidjson::Value& particles) {
             problem(file, "the particle file cannot be read");
         }
     }
+}
+
+void ContentChecker::checkDecorationEntries() {
+    WindowsPathTbl* paths = WindowsPathTbl::getInstance();
+    paths->loadTbl();
+    const std::string file = paths->getWindowPath(EWINDOW_INDEX_DECORATIVE);
+    paths->clearTbl();
+    eng::ui::Widget* root = loadQuietly(file, [&] { return eng::ui::LayoutReader::widgetFromJsonFile(file); });
+    if (!root) {
+        return;
+    }
+    ItemTbl* items = ItemTbl::getInstance();
+    items->loadTbl();
+    std::vector<eng::Node*> pending{root};
+    while (!pending.empty()) {
+        eng::Node* node = pending.back();
+        pending.pop_back();
+        pending.insert(pending.end(), node->getChildren().begin(), node->getChildren().end());
+        auto* list = dynamic_cast<eng::ui::ListView*>(node);
+        if (!list) {
+            continue;
+        }
+        for (const eng::ui::Widget* entry : list->getItems()) {
+            const int tag = entry->getTag();
+            const int kind = tag / kDecorationKindDivisor;
+            if (kind < kFirstPieceKind || kind > kLastPieceKind) {
+                continue;
+            }
+            const ItemInfo* item = items->getItemInfoByTag(tag);
+            if (!item) {
+                problem(file, "entry " + std::to_string(tag) + " has no row in " + ItemTbl::kFile);
+            } else if (!eng::FileUtils::getInstance()->isFileExist(item->getImgFilePath())) {
+                problem(file, "entry " + std::to_string(tag) + ": its picture \"" + item->getImgFilePath() +
+                                  "\" does not exist");
+            }
+        }
+    }
+    items->clearTbl();
 }
 
 void ContentChecker::checkSounds() {

@@ -6,7 +6,8 @@
 
 // Loads every table, layout, atlas, skeleton, particle file, sound and bundled file of a built content
 // tree with the engine's own readers and checks the names the game relies on: those listed in
-// the required-names file, the rows of the UI path table, and the sound tables of the code.
+// the required-names file, the rows of the UI path table, the pictures of the decoration entries
+// and the sound tables of the code.
 // Each problem is one line that names the file and what is wrong with it.
 class ContentChecker {
 public:
@@ -25,6 +26,8 @@ private:
     void checkLayouts(const rapidjson::Value& layouts);
     void checkSkeletons(const rapidjson::Value& skeletons);
     void checkParticles(const rapidjson::Value& particles);
+    // Every entry of the decorating lists that makes a piece has an item row whose picture exists.
+    void checkDecorationEntries();
     void checkSounds();
     void checkBundledFiles();
     // Runs a load and turns every engine log line it writes into a problem of the file.

@@ -87,7 +87,11 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"Frame", "UI/Menu/menu.plist", "<key>menu_camera.png</key>", "<key>menu_gone.png</key>",
                  "UI/Menu/menu.plist", "menu_camera.png"},
         Breakage{"MessageRow", "Config/messageBox.json", "\"MessageID\": 11", "\"MessageID\": 12",
-                 "Config/messageBox.json", "row 11"}),
+                 "Config/messageBox.json", "row 11"},
+        Breakage{"EntryWithoutItem", "Config/Item.json", "\"Tag\": 812", "\"Tag\": 899",
+                 "UI/Decorative/decorative.json", "entry 812 has no row"},
+        Breakage{"EntryPictureMissing", "Config/Item.json", "Pieces/cherry.png", "Pieces/gone.png",
+                 "UI/Decorative/decorative.json", "entry 812: its picture"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(ContentCheckerTest, AMissingSoundFileIsNamed) {
