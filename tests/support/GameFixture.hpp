@@ -47,6 +47,15 @@ protected:
         eng::FileUtils::getInstance()->setSearchPaths(savedSearchPaths);
     }
 
+    // Effects started since the mark whose file has the name in it.
+    std::size_t played(std::size_t mark, const std::string& name) const {
+        std::size_t count = 0;
+        for (const std::string& file : audio->effectsPlayedSince(mark)) {
+            count += file.find(name) != std::string::npos ? 1 : 0;
+        }
+        return count;
+    }
+
     eng::HeadlessGLView* view = nullptr;
     eng::SilentAudioBackend* audio = nullptr;
     eng::Scene* scene = nullptr;

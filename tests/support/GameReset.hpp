@@ -19,6 +19,7 @@
 #include "platform/SoundManage.hpp"
 #include "props/SkMaterialManager.hpp"
 #include "vex/Random.hpp"
+#include "windows/decoration/DecorativeManager.hpp"
 
 #include <string>
 
@@ -54,6 +55,8 @@ inline void resetGame(const std::string& dataDir) {
     player->setGlassTopImgPath("");
     player->clearAllDecInfo();
     player->stopAcc();
+    DecorativeManager::getInstance()->clearAllDec();
+    DecorativeManager::getInstance()->clearRecords();
     SoundManage::getInstance()->readSwitch();
     AppDelegate::fitDesignResolution(640, 960);
     vex::Random::setClock({});

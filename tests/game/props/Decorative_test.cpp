@@ -61,13 +61,6 @@ protected:
         driver.touchUp(world(local));
         driver.step();
     }
-    std::size_t played(std::size_t mark, const std::string& name) const {
-        std::size_t count = 0;
-        for (const std::string& file : audio->effectsPlayedSince(mark)) {
-            count += file.find(name) != std::string::npos ? 1 : 0;
-        }
-        return count;
-    }
     static bool ringShown(const Decorative* piece) { return piece->getImgChange()->isVisible(); }
     static bool listed(const Decorative* piece) {
         const auto& pieces = DecorativeManager::getInstance()->getDecoratives();

@@ -35,15 +35,6 @@ protected:
         SoundManage::getInstance()->setSoundOn(true);
     }
 
-    // Effects started since the mark whose file has the name in it.
-    std::size_t played(std::size_t mark, const std::string& name) const {
-        std::size_t count = 0;
-        for (const std::string& file : audio->effectsPlayedSince(mark)) {
-            count += file.find(name) != std::string::npos ? 1 : 0;
-        }
-        return count;
-    }
-
     static eng::ui::Widget* widget(WindowBase* window, const std::string& name) {
         return window ? eng::ui::Helper::seekWidgetByName(window->getMLayout(), name) : nullptr;
     }
