@@ -5,7 +5,6 @@ this script, and removes pictures no drawing makes any more. Run it after changi
 
     /usr/bin/python3 content/art/decoration/draw.py"""
 
-import glob
 import os
 import sys
 
@@ -13,16 +12,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "front"))
 
 import art_ui  # noqa: E402
-from kit import save_all  # noqa: E402
+from kit import save_folders  # noqa: E402
 
 
 def main():
-    for folder, pictures in art_ui.pictures().items():
-        target = os.path.join(HERE, folder)
-        os.makedirs(target, exist_ok=True)
-        wanted = set(save_all(target, pictures))
-        for stale in set(glob.glob(os.path.join(target, "*.svg"))) - wanted:
-            os.remove(stale)
+    save_folders(HERE, art_ui.pictures())
     return 0
 
 

@@ -6,7 +6,6 @@ milkshake with its jam, the cup's front glass with its pattern ("_2") and its ri
 
     /usr/bin/python3 content/art/glass/draw.py"""
 
-import glob
 import math
 import os
 import sys
@@ -14,7 +13,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "front"))
 
-from kit import WHITE, Art, save_all, star_path  # noqa: E402
+from kit import WHITE, Art, save_folders, star_path  # noqa: E402
 from palette import swatch  # noqa: E402
 
 WIDTH, HEIGHT = 300, 460
@@ -159,9 +158,7 @@ def pictures():
 
 
 def main():
-    wanted = set(save_all(HERE, pictures()))
-    for stale in set(glob.glob(os.path.join(HERE, "*.svg"))) - wanted:
-        os.remove(stale)
+    save_folders(HERE, {".": pictures()})
     return 0
 
 
