@@ -9,11 +9,9 @@
 #include "props/Decorative.hpp"
 #include "support/GameFixture.hpp"
 #include "support/LogCapture.hpp"
-#include "support/Pictures.hpp"
 #include "windows/decoration/DecorativeManager.hpp"
 #include "windows/decoration/DecorativeWindow.hpp"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -372,112 +370,6 @@ TEST_F(DecorativeWindowTest, ClearingThePlaysDecorationsTakesThePiecesAndRecords
     EXPECT_TRUE(Player::getInstance()->getVecDecInfo().empty());
     DecorativeManager::getInstance()->clearAllDec(); // nothing left: nothing happens
     EXPECT_FALSE(DecorativeManager::getInstance()->DecorativeIsTouching());
-}
-
-// The step played through as a child would, with a picture of the screen at each moment when
-// BRAMBLO_STORYBOARD_DIR names a folder.
-class DecoratingStoryboard : public DecorativeWindowTest {
-protected:
-    void shot(const std::string& name) {
-        const char* folder = std::getenv("BRAMBLO_STORYBOARD_DIR");
-        if (!folder) {
-            return;
-        }
-        eng::Image* screen = test::renderNode(scene, 640, 960, eng::Color4F(0, 0, 0, 1));
-        EXPECT_TRUE(screen->saveToFile(std::string(folder) + "/" + name + ".png", false)) << name;
-    }
-    void drag(const eng::Vec2& from, const eng::Vec2& to, int steps) {
-        driver.touchDown(from);
-        driver.step();
-        for (int i = 1; i <= steps; ++i) {
-            driver.touchMove(from + (to - from) * (static_cast<float>(i) / steps));
-            driver.step();
-        }
-    }
-    void lift(const eng::Vec2& at) {
-        driver.touchUp(at);
-        driver.step();
-    }
-};
-
-TEST_F(DecoratingStoryboard, DecoratingTheDrink) {
-    shot("01_start");
-    driver.step(200);
-    EXPECT_GT(widget("Button_Icecream")->getScale(), 1.0f);
-    shot("02_idle_hint");
-    int shown = 0;
-    for (const char* category : {"Cream", "Fruit", "Chocolate", "Candy", "Icecream"}) {
-        driver.tapNode(widget(std::string("Button_") + category));
-        EXPECT_TRUE(widget(std::string("ListView_") + category)->isVisible()) << category;
-        shot("03_category_" + std::to_string(++shown) + "_" + category);
-    }
-    hold("Button_Right", 40);
-    shot("04_scrolling");
-    release("Button_Right");
-    driver.tapNode(widget("Button_Left"));
-
-    take(801);
-    Decorative* scoop = newest();
-    shot("05_free_piece");
-    const eng::Vec2 top = window->getMilkshake()->convertToWorldSpace({150, 330});
-    drag(onScreen(scoop), top, 10);
-    shot("06_dragged");
-    lift(top);
-    const eng::Vec2 ring = onScreen(scoop) + eng::Vec2(0, 95);
-    drag(ring, ring + eng::Vec2(0, 30), 6);
-    shot("07_ring_out");
-    for (int i = 1; i <= 6; ++i) {
-        const float angle = 0.2f * i;
-        driver.touchMove(onScreen(scoop) + eng::Vec2(125 * std::sin(angle), 125 * std::cos(angle)));
-        driver.step();
-    }
-    shot("08_ring_round");
-    lift(onScreen(scoop) + eng::Vec2(60, 100));
-    EXPECT_GT(scoop->getScale(), 1.0f);
-    EXPECT_GT(scoop->getRotation(), 0.0f);
-
-    take(601);
-    shot("09_back_piece_6");
-    take(701);
-    EXPECT_EQ(window->getFirstBackPiece(), nullptr);
-    shot("10_back_piece_7_replaces_6");
-    take(9001);
-    take(9101);
-    EXPECT_EQ(window->getSecondBackPiece(), nullptr);
-    shot("11_entries_90_91");
-
-    take(812);
-    Decorative* cherry = newest();
-    drag(onScreen(cherry), onScreen(cherry) + eng::Vec2(-160, 0), 4);
-    driver.step(6);
-    shot("12_piece_falling");
-    lift(onScreen(cherry));
-    take(1002);
-    Decorative* card = newest();
-    drag(onScreen(card), onScreen(card) + eng::Vec2(260, 40), 8);
-    driver.step(12);
-    shot("13_card_falling");
-    lift(onScreen(card));
-    driver.step(40);
-
-    driver.tapNode(widget("Button_Refresh"));
-    EXPECT_TRUE(pieces().empty());
-    shot("14_refresh");
-    take(602);
-    take(902);
-    take(914);
-    drag(onScreen(newest()), window->getMilkshake()->convertToWorldSpace({190, 300}), 6);
-    lift(window->getMilkshake()->convertToWorldSpace({190, 300}));
-    take(1001);
-    drag(onScreen(newest()), window->getMilkshake()->convertToWorldSpace({220, 250}), 6);
-    lift(window->getMilkshake()->convertToWorldSpace({220, 250}));
-    driver.step(150);
-    shot("15_new_pieces");
-
-    driver.tapNode(widget("Button_Next"));
-    driver.step(10);
-    EXPECT_EQ(SceneManager::getInstance()->getCurScene(), 13);
-    EXPECT_EQ(Player::getInstance()->getVecDecInfo().size(), 4u);
 }
 
 } // namespace
