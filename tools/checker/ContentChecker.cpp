@@ -1,6 +1,7 @@
 #include "ContentChecker.hpp"
 
 #include "data/ItemTbl.hpp"
+#include "data/JsonReader.hpp"
 #include "data/WindowsPathTbl.hpp"
 #include "engine/base/AutoreleasePool.hpp"
 #include "engine/base/Log.hpp"
@@ -95,6 +96,7 @@ std::vector<std::string> ContentChecker::run() {
     // Every file is read afresh from this tree, not from what an earlier run left in the caches.
     eng::SpriteFrameCache::getInstance()->removeSpriteFrames();
     eng::TextureCache::getInstance()->removeAllTextures();
+    JsonReader::getInstance()->purgeAll();
     eng::FileUtils::getInstance()->setSearchPaths({_contentRoot});
     rapidjson::Document required;
     std::string error;
