@@ -8,8 +8,10 @@
 #include "support/GameFixture.hpp"
 #include "vex/Random.hpp"
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace test {
@@ -94,8 +96,12 @@ protected:
     // Writes the frame drawn last as <board>/<name>.png; the full path, or "" (a failure).
     std::string shot(const std::string& name) {
         const std::string path = boardDirectory() + "/" + name + ".png";
+        // CTest runs a test alone and within the shuffled whole at the same time: each process
+        // writes a picture of its own and moves it into place.
+        const std::string own = boardDirectory() + "/." + std::to_string(::getpid()) + "-" + name + ".png";
         const bool written = eng::FileUtils::createDirectory(boardDirectory()) &&
-                             eng::ScreenCapture::captureToFile(view, path);
+                             eng::ScreenCapture::captureToFile(view, own) &&
+                             std::rename(own.c_str(), path.c_str()) == 0;
         EXPECT_TRUE(written) << "could not write " << path;
         return written ? path : std::string();
     }
