@@ -14,6 +14,7 @@
 #include "engine/ui/LoadingBar.hpp"
 #include "platform/SoundManage.hpp"
 #include "platform/VexJni.hpp"
+#include "props/Decorative.hpp"
 #include "support/GameFixture.hpp"
 #include "support/LogCapture.hpp"
 #include "support/Pictures.hpp"
@@ -21,6 +22,7 @@
 #include "windows/MainWindow.hpp"
 #include "windows/MenuWindow.hpp"
 #include "windows/MessageBoxWindow.hpp"
+#include "windows/decoration/DecorativeManager.hpp"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +62,8 @@ protected:
 TEST_F(FrontWindowsTest, TheLoadingBarFillsInOneHundredAndTwentyFiveFramesAndMovesOnOnce) {
     eng::Director::getInstance()->replaceScene(LoginScene::createScene());
     driver.step(); // the login scene enters: its bar starts with the next frame
-    auto* loading = dynamic_cast<LoadingWindow*>(WindowsManager::getInstance()->findWindow(EWINDOW_TYPE_LOADING));
+    auto* loading =
+        dynamic_cast<LoadingWindow*>(WindowsManager::getInstance()->findWindow(EWINDOW_TYPE_LOADING));
     ASSERT_NE(loading, nullptr);
     // The bar is held: the title replaces the login scene, window and bar, in the same frame.
     eng::RefPtr<eng::ui::LoadingBar> bar(dynamic_cast<eng::ui::LoadingBar*>(widget(loading, "ProgressBar")));
@@ -238,10 +241,15 @@ TEST_F(MenuTest, HomeAsksFirstAndNoKeepsTheStep) {
     EXPECT_EQ(SceneManager::getInstance()->getCurScene(), 3);
     EXPECT_EQ(WindowsManager::getInstance()->findWindow(EWINDOW_TYPE_MENU), menu);
 
+    // Yes starts a new play: the pieces of a decoration go too.
+    eng::RefPtr<Decorative> piece(
+        Decorative::create("UI/Decorative/Pieces/cherry.png", EDECORATIVE_TYPE_FREE));
+    scene->addChild(piece.get());
     driver.tapNode(button("Button_Home"));
     driver.step(20);
     driver.tapNode(widget(messageBox(), "Button_Yes"));
     EXPECT_EQ(SceneManager::getInstance()->getCurScene(), 0);
+    EXPECT_TRUE(DecorativeManager::getInstance()->getDecoratives().empty());
 }
 
 TEST_F(MenuTest, TheSoundButtonsFollowTheSwitch) {
@@ -319,7 +327,8 @@ TEST_F(MessageBoxTest, TheBackKeyClosesTheBoxAndGoesNoFurther) {
     int heardBelow = 0;
     auto* listener = eng::EventListenerKeyboard::create();
     listener->onKeyReleased = [&](eng::KeyCode, eng::Event*) { ++heardBelow; };
-    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, below);
+    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                               below);
     MessageBoxWindow* box = open(EMSG_BOX_TYPE_QUESTION);
     eng::RefPtr<MessageBoxWindow> watch(box);
     driver.pressBack();
