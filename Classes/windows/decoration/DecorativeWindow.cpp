@@ -461,9 +461,9 @@ void DecorativeWindow::nextTouched(TouchEventType event) {
     if (event == TouchEventType::BEGAN) {
         sound()->playSound(kSoundButton);
         stopCutDownIdleTime();
-    } else if (event == TouchEventType::ENDED && !_leaving) {
-        // A second tap during the wait would go on one step further.
-        _leaving = true;
+    } else if (event == TouchEventType::ENDED && _btnActive) {
+        // A second tap or the back key during the wait would go on from the next step.
+        _btnActive = false;
         runAction(eng::Sequence::create(eng::DelayTime::create(kNextDelay), eng::CallFunc::create([] {
                                             pieces()->recordDecorativeInfo();
                                             pieces()->clearAllDec();

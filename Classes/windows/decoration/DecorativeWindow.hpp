@@ -114,5 +114,4 @@ private:
     std::vector<eng::ui::ListView*> _listViews;
     std::vector<eng::Rect> _zones;
     std::vector<eng::ui::Widget*> _categoryButtons;
-    bool _leaving = false;
 };

@@ -286,6 +286,7 @@ TEST_F(DecorativeWindowTest, NextRecordsTheFirstBackPieceFirstAndGoesToTheStraw)
     take(803);
     driver.tapNode(widget("Button_Next"));
     driver.tapNode(widget("Button_Next"));
+    driver.pressBack();
     EXPECT_EQ(pieces().size(), 4u); // recorded after 0.1 s
     test::LogCapture log;
     driver.step(6);
@@ -293,6 +294,7 @@ TEST_F(DecorativeWindowTest, NextRecordsTheFirstBackPieceFirstAndGoesToTheStraw)
     EXPECT_EQ(SceneManager::getInstance()->getCurScene(), 13);
     EXPECT_EQ(showsOf(log, 13), 1);
     EXPECT_EQ(showsOf(log, 14), 0);
+    EXPECT_EQ(showsOf(log, 11), 0);
     const std::vector<DecorativeInfo*> records = Player::getInstance()->getVecDecInfo();
     ASSERT_EQ(records.size(), 4u);
     const char* expected[] = {"wafer_fan", "scoop_strawberry", "scoop_vanilla", "scoop_mint"};
