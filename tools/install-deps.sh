@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config git python3 python3-numpy
+  build-essential cmake ninja-build pkg-config git python3 python3-numpy python3-pil
   libgtest-dev libgmock-dev libbenchmark-dev
   rapidjson-dev libpugixml-dev libpng-dev zlib1g-dev libfreetype-dev
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri

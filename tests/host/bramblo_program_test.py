@@ -4,14 +4,12 @@ in a window under Xvfb when Xvfb is installed."""
 import os
 import shutil
 import subprocess
-import sys
 import tempfile
 import unittest
 
+from PIL import Image
+
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-sys.path.insert(0, os.path.join(REPO, "tools", "content"))
-import pngfile  # noqa: E402
-from image import Image  # noqa: E402
 
 PROGRAM = os.environ.get("BRAMBLO_PROGRAM", os.path.join(REPO, "build", "host", "bramblo"))
 REFERENCE = os.path.join(REPO, "tests", "fixtures", "host", "loading-frame-60-320x480.png")
@@ -21,15 +19,15 @@ DIFFERING_PIXEL_SHARE = 0.01
 
 
 def read_picture(path):
-    with open(path, "rb") as file:
-        return pngfile.read_png(file.read())
+    with Image.open(path) as picture:
+        return picture.convert("RGBA")
 
 
 def differing_share(a, b):
     if (a.width, a.height) != (b.width, b.height):
         return 1.0
     differing = 0
-    pa, pb = a.pixels, b.pixels
+    pa, pb = a.tobytes(), b.tobytes()
     for i in range(0, len(pa), 4):
         if max(abs(pa[i + c] - pb[i + c]) for c in range(3)) > CHANNEL_TOLERANCE:
             differing += 1
@@ -37,9 +35,7 @@ def differing_share(a, b):
 
 
 def crop(picture, left, top, width, height):
-    rows = [picture.pixels[((top + y) * picture.width + left) * 4:((top + y) * picture.width + left + width) * 4]
-            for y in range(height)]
-    return Image(width, height, bytearray(b"".join(rows)))
+    return picture.crop((left, top, left + width, top + height))
 
 
 # The title's sound switch (design point (70, 900) on a 640 x 960 screen), top row first.
@@ -104,7 +100,8 @@ class BrambloProgramTest(unittest.TestCase):
         self.assertIn("Goodbye from Bramblo!", result.stderr)
         picture = read_picture(os.path.join(out, "window.png"))
         self.assertEqual((picture.width, picture.height), (640, 960))
-        colours = {bytes(picture.pixels[i:i + 3]) for i in range(0, len(picture.pixels), 4 * 997)}
+        pixels = picture.tobytes()
+        colours = {pixels[i:i + 3] for i in range(0, len(pixels), 4 * 997)}
         self.assertGreater(len(colours), 20, "the window picture is nearly blank")
 
 

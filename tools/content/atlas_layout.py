@@ -4,8 +4,11 @@ pixels (extrusion) so that filtering never reaches a neighbour."""
 
 from dataclasses import dataclass
 
-from image import Image
+from PIL import Image
+
 from packer import pack
+from rgba import (bleed_into_transparent, crop, extruded, new_image, rotated_clockwise, rotated_counter_clockwise,
+                  visible_bounds)
 
 CLOCKWISE = "clockwise"
 COUNTER_CLOCKWISE = "counter_clockwise"
@@ -46,25 +49,25 @@ class Frame:
 class AtlasPage:
     width: int
     height: int
-    image: Image
+    image: Image.Image
     frames: list
 
 
 def lay_out(pictures, settings):
-    """pictures: {name: Image}. Returns the AtlasPage, frames sorted by name."""
+    """pictures: {name: RGBA picture}. Returns the AtlasPage, frames sorted by name."""
     trimmed = {name: _trim(image, settings.trim) for name, image in pictures.items()}
     border = settings.extrude
     boxes = [(name, part.width + 2 * border, part.height + 2 * border) for name, (part, _) in trimmed.items()]
     (width, height), placements = pack(boxes, settings.padding, settings.max_side, settings.rotation is not None)
-    page = Image(width, height)
+    page = new_image(width, height)
     frames = []
     for placement in placements:
         part, (trim_x, trim_y) = trimmed[placement.name]
-        stored = part.extruded(border)
+        stored = extruded(part, border)
         if placement.rotated:
             clockwise = settings.rotation == CLOCKWISE
-            stored = stored.rotated_clockwise() if clockwise else stored.rotated_counter_clockwise()
-        page.blit(stored, placement.x, placement.y)
+            stored = rotated_clockwise(stored) if clockwise else rotated_counter_clockwise(stored)
+        page.paste(stored, (placement.x, placement.y))
         source = pictures[placement.name]
         frames.append(Frame(placement.name, placement.x + border, placement.y + border, part.width, part.height,
                             placement.rotated, trim_x, trim_y, source.width, source.height))
@@ -72,9 +75,9 @@ def lay_out(pictures, settings):
 
 
 def _trim(image, trim):
-    image.bleed_into_transparent()
-    bounds = image.visible_bounds() if trim else (0, 0, image.width, image.height)
+    image = bleed_into_transparent(image)
+    bounds = visible_bounds(image) if trim else (0, 0, image.width, image.height)
     if bounds is None:
         bounds = (0, 0, 1, 1)
     x, y, width, height = bounds
-    return image.crop(x, y, width, height), (x, y)
+    return crop(image, x, y, width, height), (x, y)

@@ -11,7 +11,7 @@ import posixpath
 
 from atlas_layout import CLOCKWISE, AtlasSettings, lay_out
 from plist_atlas import atlas_plist
-from pngfile import write_png
+from rgba import write_png
 from source_files import check_fields, expand_pattern, field, list_files, read_json, require_source
 from svg_raster import load_picture
 from tasks import ContentError, Task, write_output

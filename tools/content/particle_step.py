@@ -13,7 +13,7 @@ import os
 import posixpath
 
 from particle_plist import FIELDS, ParticleError, emitter_plist
-from pngfile import write_png
+from rgba import bleed_into_transparent, write_png
 from source_files import check_fields, field, list_files, read_json, require_source
 from svg_raster import load_picture
 from tasks import ContentError, Task, write_output
@@ -39,8 +39,7 @@ def build_particles(task, source_root, out_root):
     definition = read_json(source_root, definition_path)
     plist = task.outputs[0]
     stem = posixpath.splitext(posixpath.basename(plist))[0]
-    image = load_picture(os.path.join(source_root, texture))
-    image.bleed_into_transparent()
+    image = bleed_into_transparent(load_picture(os.path.join(source_root, texture)))
     texture_file_name = definition.get("textureFileName", stem + ".png")
     try:
         data = emitter_plist(definition, write_png(image), texture_file_name, stem)

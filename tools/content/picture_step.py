@@ -4,7 +4,7 @@ written untrimmed, so its size is the artboard's."""
 
 import os
 
-from pngfile import write_png
+from rgba import bleed_into_transparent, write_png
 from source_files import list_files, read_json, require_source
 from svg_raster import load_picture
 from tasks import ContentError, Task, write_output
@@ -30,6 +30,5 @@ def discover(source_root):
 
 
 def build_picture(task, source_root, out_root):
-    image = load_picture(os.path.join(source_root, task.inputs[0]))
-    image.bleed_into_transparent()
+    image = bleed_into_transparent(load_picture(os.path.join(source_root, task.inputs[0])))
     write_output(out_root, task.outputs[0], write_png(image))

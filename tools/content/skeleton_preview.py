@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Draws a built skeleton at chosen times of one animation onto a contact sheet, so that
 an artist can judge poses and motion without running the game.
 
@@ -21,7 +21,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from pngfile import read_png, write_png  # noqa: E402
+from rgba import crop, read_png, rotated_clockwise, write_png  # noqa: E402
 from skeleton_builder import world_transforms  # noqa: E402
 from svg_raster import RASTERISER  # noqa: E402
 
@@ -248,8 +248,8 @@ def region_image(page, region):
     x, y = region["xy"]
     width, height = region["size"]
     if region["rotate"]:
-        return page.crop(x, y, height, width).rotated_clockwise()
-    return page.crop(x, y, width, height)
+        return rotated_clockwise(crop(page, x, y, height, width))
+    return crop(page, x, y, width, height)
 
 
 def _compose(first, second):

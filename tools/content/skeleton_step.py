@@ -9,7 +9,7 @@ import runpy
 import traceback
 
 from atlas_layout import COUNTER_CLOCKWISE, AtlasSettings, lay_out
-from pngfile import write_png
+from rgba import write_png
 from skeleton_builder import Skeleton, SkeletonError
 from source_files import expand_pattern, list_files
 from spine_atlas import skeleton_atlas_text

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """The SVG style kit: writes the recurring shapes of the house style (flat cartoon,
 rounded, pastel fill with a darker outline of the same hue, a soft shade and a
 highlight) so that every picture starts from the same look. One SVG user unit is

@@ -4,7 +4,7 @@
 import os
 import subprocess
 
-from pngfile import PngError, read_png
+from rgba import PngError, read_png
 
 RASTERISER = "rsvg-convert"
 
@@ -27,7 +27,7 @@ def rasterise_svg(path, zoom=1.0):
 
 
 def load_picture(path, zoom=1.0):
-    """The Image of an .svg or .png source file."""
+    """The RGBA picture of an .svg or .png source file."""
     extension = os.path.splitext(path)[1].lower()
     if extension == ".svg":
         data = rasterise_svg(path, zoom)

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Writes the SVG sources of the front windows' pictures (title, loading screens, menu
 overlay, message box, result banner, their skeletons and particles) into the folders
 beside this script, and removes pictures no drawing makes any more. Run it after

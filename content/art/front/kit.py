@@ -13,7 +13,7 @@ REPO_ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", 
 sys.path.insert(0, os.path.join(REPO_ROOT, "tools", "content"))
 
 from palette import swatch  # noqa: E402
-from pngfile import read_png  # noqa: E402
+from rgba import read_png, visible_bounds  # noqa: E402
 from svg_kit import OUTLINE_WIDTH, Drawing, _n  # noqa: E402
 from svg_raster import rasterise_svg  # noqa: E402
 
@@ -206,7 +206,7 @@ def visible_box(art):
     """(left, top, width, height) of the pixels the picture paints, in points."""
     with tempfile.TemporaryDirectory() as folder:
         path = art.save(os.path.join(folder, "measure.svg"))
-        return read_png(rasterise_svg(path)).visible_bounds()
+        return visible_bounds(read_png(rasterise_svg(path)))
 
 
 def save_all(folder, pictures):

@@ -2,16 +2,15 @@ import unittest
 
 import content_test_support  # noqa: F401
 from atlas_layout import CLOCKWISE, COUNTER_CLOCKWISE, AtlasSettings, lay_out
-from image import Image
+from rgba import bleed_into_transparent, new_image
 
 
 def patterned(width, height, border):
     """A picture whose visible pixels all differ, inside a transparent border."""
-    image = Image(width, height)
+    image = new_image(width, height)
     for y in range(border, height - border):
         for x in range(border, width - border):
-            offset = (y * width + x) * 4
-            image.pixels[offset : offset + 4] = bytes([x * 7 % 256, y * 11 % 256, (x + y) % 256, 255])
+            image.putpixel((x, y), (x * 7 % 256, y * 11 % 256, (x + y) % 256, 255))
     return image
 
 
@@ -34,15 +33,16 @@ class AtlasLayoutTest(unittest.TestCase):
         for rotation in (CLOCKWISE, COUNTER_CLOCKWISE):
             with self.subTest(rotation=rotation):
                 pictures = self.pictures()
-                originals = {name: Image(p.width, p.height, p.pixels) for name, p in pictures.items()}
+                originals = {name: picture.copy() for name, picture in pictures.items()}
                 page = lay_out(pictures, AtlasSettings(padding=2, extrude=1, rotation=rotation))
                 self.assertTrue(any(frame.rotated for frame in page.frames))
                 for frame in page.frames:
                     original = originals[frame.name]
                     for row in range(frame.height):
                         for column in range(frame.width):
-                            expected = original.pixel(frame.trim_x + column, frame.trim_y + row)
-                            self.assertEqual(page.image.pixel(*stored_position(frame, column, row, rotation)), expected)
+                            expected = original.getpixel((frame.trim_x + column, frame.trim_y + row))
+                            self.assertEqual(page.image.getpixel(stored_position(frame, column, row, rotation)),
+                                             expected)
 
     def test_trimming_records_the_box_inside_the_original(self):
         page = lay_out({"tall.png": patterned(26, 125, 3), "box.png": patterned(30, 30, 0)}, AtlasSettings())
@@ -65,16 +65,18 @@ class AtlasLayoutTest(unittest.TestCase):
                 for x in range(frame.x - extrude, frame.x + footprint_width + extrude):
                     inside_x = min(max(x, frame.x), frame.x + footprint_width - 1)
                     inside_y = min(max(y, frame.y), frame.y + footprint_height - 1)
-                    self.assertEqual(page.image.pixel(x, y), page.image.pixel(inside_x, inside_y), (frame.name, x, y))
+                    self.assertEqual(page.image.getpixel((x, y)), page.image.getpixel((inside_x, inside_y)),
+                                     (frame.name, x, y))
 
     def test_transparent_pixels_next_to_visible_ones_take_their_colour(self):
-        image = Image(3, 1, bytes([0, 0, 0, 0, 200, 100, 50, 255, 0, 0, 0, 0]))
-        image.bleed_into_transparent()
-        self.assertEqual([image.pixel(x, 0) for x in range(3)],
+        image = new_image(3, 1)
+        image.putpixel((1, 0), (200, 100, 50, 255))
+        bled = bleed_into_transparent(image)
+        self.assertEqual([bled.getpixel((x, 0)) for x in range(3)],
                          [(200, 100, 50, 0), (200, 100, 50, 255), (200, 100, 50, 0)])
 
     def test_a_fully_transparent_picture_keeps_one_pixel(self):
-        page = lay_out({"empty.png": Image(10, 8)}, AtlasSettings())
+        page = lay_out({"empty.png": new_image(10, 8)}, AtlasSettings())
         frame = page.frames[0]
         self.assertEqual((frame.width, frame.height, frame.source_width, frame.source_height), (1, 1, 10, 8))
 

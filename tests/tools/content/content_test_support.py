@@ -14,6 +14,6 @@ if TOOLS not in sys.path:
 
 
 def solid_image(width, height, rgba):
-    from image import Image
+    from PIL import Image
 
-    return Image(width, height, bytes(rgba) * (width * height))
+    return Image.new("RGBA", (width, height), tuple(rgba))

@@ -5,7 +5,7 @@ import unittest
 
 from content_test_support import solid_image
 from particle_plist import ParticleError, emitter_plist
-from pngfile import read_png, write_png
+from rgba import read_png, write_png
 
 TEXTURE = write_png(solid_image(4, 4, (255, 240, 200, 255)))
 
@@ -46,7 +46,7 @@ class ParticlePlistTest(unittest.TestCase):
     def test_the_texture_is_embedded_as_gzip_and_base64(self):
         packed = base64.b64decode(emitter(lifespan=1)["textureImageData"])
         self.assertEqual(packed[:2], b"\x1f\x8b")
-        self.assertEqual(read_png(gzip.decompress(packed)).pixels, read_png(TEXTURE).pixels)
+        self.assertEqual(read_png(gzip.decompress(packed)).tobytes(), read_png(TEXTURE).tobytes())
         self.assertEqual(emitter_plist({"lifespan": 1}, TEXTURE, "a.png", "a"),
                          emitter_plist({"lifespan": 1}, TEXTURE, "a.png", "a"))
 

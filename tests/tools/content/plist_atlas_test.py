@@ -3,8 +3,8 @@ import unittest
 
 import content_test_support  # noqa: F401
 from atlas_layout import AtlasPage, AtlasSettings, Frame, lay_out
-from image import Image
 from plist_atlas import atlas_plist, frame_offset
+from rgba import new_image
 
 
 def carrot_frame(rotated=True):
@@ -14,7 +14,7 @@ def carrot_frame(rotated=True):
 
 class PlistAtlasTest(unittest.TestCase):
     def test_the_worked_example_gives_the_documented_frame(self):
-        page = AtlasPage(256, 128, Image(256, 128), [carrot_frame()])
+        page = AtlasPage(256, 128, new_image(256, 128), [carrot_frame()])
         data = plistlib.loads(atlas_plist(page, "kitchen.png"))
         self.assertEqual(data["frames"]["carrot.png"], {
             "frame": "{{130,2},{30,20}}",
@@ -36,14 +36,14 @@ class PlistAtlasTest(unittest.TestCase):
         for (x, y, w, h, source_w, source_h), expected in cases:
             with self.subTest(trim=(x, y, w, h)):
                 self.assertEqual(frame_offset(Frame("f.png", 0, 0, w, h, False, x, y, source_w, source_h)), expected)
-        page = AtlasPage(16, 16, Image(16, 16), [Frame("half.png", 2, 2, 5, 5, False, 0, 0, 10, 10)])
+        page = AtlasPage(16, 16, new_image(16, 16), [Frame("half.png", 2, 2, 5, 5, False, 0, 0, 10, 10)])
         self.assertEqual(plistlib.loads(atlas_plist(page, "a.png"))["frames"]["half.png"]["offset"], "{-2.5,2.5}")
 
     def test_a_laid_out_page_reads_back_as_frames_that_rebuild_each_picture(self):
-        picture = Image(12, 9)
+        picture = new_image(12, 9)
         for y in range(2, 6):
             for x in range(3, 10):
-                picture.pixels[(y * 12 + x) * 4 : (y * 12 + x) * 4 + 4] = bytes([x, y, 9, 255])
+                picture.putpixel((x, y), (x, y, 9, 255))
         page = lay_out({"bit.png": picture}, AtlasSettings())
         frame_dict = plistlib.loads(atlas_plist(page, "a.png"))["frames"]["bit.png"]
         self.assertEqual(frame_dict["sourceColorRect"], "{{3,2},{7,4}}")

@@ -4,7 +4,7 @@ import unittest
 
 from content_test_support import solid_image
 from pipeline import build
-from pngfile import read_png
+from rgba import read_png, rotated_counter_clockwise
 from skeleton_builder import EASE_IN, EASE_IN_OUT, STEPPED
 from skeleton_preview import (CELL_MARGIN, SkeletonPicture, contact_sheet, curve_fraction, read_atlas, region_image,
                               sample)
@@ -51,12 +51,12 @@ class SkeletonPreviewTest(unittest.TestCase):
 
     def test_rotated_regions_are_read_upright(self):
         upright = solid_image(2, 3, (0, 0, 0, 255))
-        upright.pixels[0:4] = bytes((255, 0, 0, 255))  # the top-left pixel is red
-        stored = upright.rotated_counter_clockwise()
+        upright.putpixel((0, 0), (255, 0, 0, 255))  # the top-left pixel is red
+        stored = rotated_counter_clockwise(upright)
         regions, page = read_atlas("\npage.png\nsize: 3,2\nbox\n  rotate: true\n  xy: 0, 0\n  size: 2, 3\n")
         self.assertEqual(page, "page.png")
         shown = region_image(stored, regions["box"])
-        self.assertEqual((shown.width, shown.height, bytes(shown.pixels)), (2, 3, bytes(upright.pixels)))
+        self.assertEqual((shown.width, shown.height, shown.tobytes()), (2, 3, upright.tobytes()))
 
     def test_the_sheet_draws_each_pose_where_the_skeleton_puts_it(self):
         with tempfile.TemporaryDirectory() as scratch:
@@ -71,10 +71,10 @@ class SkeletonPreviewTest(unittest.TestCase):
                                            zoom=1.0))
         cell = 100 + 2 * CELL_MARGIN
         centre = CELL_MARGIN + 50
-        at_rest = sheet.pixel(centre + 6, centre - 6)  # beside the cross that marks the origin
+        at_rest = sheet.getpixel((centre + 6, centre - 6))  # beside the cross that marks the origin
         # Half-way the square has moved 15 right and 15 up (y grows downwards in the sheet) at half alpha.
-        moved = sheet.pixel(cell + centre + 20, centre - 20)
-        left_behind = sheet.pixel(cell + centre - 8, centre + 8)
+        moved = sheet.getpixel((cell + centre + 20, centre - 20))
+        left_behind = sheet.getpixel((cell + centre - 8, centre + 8))
         self.assertEqual(at_rest[:3], (255, 0, 0))
         self.assertGreater(moved[0], 200)
         self.assertLess(moved[1], 170, "half transparent red over the light cell")

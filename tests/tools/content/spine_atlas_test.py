@@ -2,7 +2,7 @@ import unittest
 
 import content_test_support  # noqa: F401
 from atlas_layout import AtlasPage, Frame
-from image import Image
+from rgba import new_image
 from spine_atlas import skeleton_atlas_text
 
 
@@ -12,7 +12,7 @@ class SpineAtlasTest(unittest.TestCase):
         # and 2 on the bottom (so 4 on the top), stored turned at (4, 310).
         lid = Frame("pot/lid", 4, 310, 120, 64, True, 3, 70 - 2 - 64, 128, 70)
         spoon = Frame("spoon_01", 200, 8, 30, 90, False, 0, 0, 30, 90)
-        page = AtlasPage(1024, 1024, Image(1, 1), [lid, spoon])
+        page = AtlasPage(1024, 1024, new_image(1, 1), [lid, spoon])
         expected = "\n".join([
             "",
             "kitchen.png",

@@ -13,7 +13,7 @@ def brightness(rgb):
 
 
 def first_visible_row(image, column):
-    return next(y for y in range(image.height) if image.pixel(column, y)[3] == 255)
+    return next(y for y in range(image.height) if image.getpixel((column, y))[3] == 255)
 
 
 class SvgKitTest(unittest.TestCase):
@@ -36,8 +36,8 @@ class SvgKitTest(unittest.TestCase):
         middle = normal.width // 2
         self.assertEqual(first_visible_row(pressed, middle) - first_visible_row(normal, middle), BUTTON_DEPTH)
         centre_y = normal.height // 2 + BUTTON_DEPTH
-        self.assertLess(brightness(pressed.pixel(middle + 20, centre_y)[:3]),
-                        brightness(normal.pixel(middle + 20, centre_y)[:3]))
+        self.assertLess(brightness(pressed.getpixel((middle + 20, centre_y))[:3]),
+                        brightness(normal.getpixel((middle + 20, centre_y))[:3]))
 
     def test_buttons_smaller_than_a_finger_are_refused(self):
         with self.assertRaisesRegex(ValueError, str(BUTTON_MIN_SIZE)):
