@@ -5,6 +5,14 @@
 #include "engine/scene/RenderTexture.hpp"
 
 #include <cstdlib>
+#include <ostream>
+
+namespace eng {
+// Colours in test failure messages as (r, g, b, a).
+inline void PrintTo(const Color4B& c, std::ostream* out) {
+    *out << "(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ", " << int(c.a) << ")";
+}
+} // namespace eng
 
 namespace test {
 

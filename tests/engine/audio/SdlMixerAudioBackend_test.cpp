@@ -23,7 +23,6 @@ using eng::SilentAudioBackend;
 
 constexpr auto kEndTimeout = std::chrono::seconds(10);
 constexpr auto kPollInterval = std::chrono::milliseconds(10);
-constexpr auto kMixingTime = std::chrono::milliseconds(100);
 // Well below the fixtures' peak of about 9800 and well above rounding noise.
 constexpr int kAudiblePeak = 1000;
 
@@ -45,44 +44,6 @@ bool eventually(const std::function<bool()>& condition) {
         std::this_thread::sleep_for(kPollInterval);
     }
     return true;
-}
-
-class SdlMixerAudioBackendTest : public ::testing::Test {
-protected:
-    void SetUp() override { audio->setBackend(openDummyMixer()); }
-    void TearDown() override { audio->setBackend(nullptr); }
-
-    AudioEngine* audio = AudioEngine::getInstance();
-    test::AudioFiles files;
-};
-
-TEST_F(SdlMixerAudioBackendTest, PlaysMusicAndAnEffectThenReportsThemStopped) {
-    audio->playBackgroundMusic("tone.ogg", true);
-    const unsigned int effect = audio->playEffect("tone.ogg", true, 1.0f, 0.5f, 0.5f);
-    std::this_thread::sleep_for(kMixingTime);
-    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
-    EXPECT_TRUE(audio->isEffectPlaying(effect));
-
-    audio->stopBackgroundMusic();
-    audio->stopEffect(effect);
-    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
-    EXPECT_FALSE(audio->isEffectPlaying(effect));
-    // Stopped without release, the track plays again.
-    audio->playBackgroundMusic("tone.ogg", true);
-    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
-    EXPECT_EQ(files.logCount("AudioEngine"), 0);
-}
-
-TEST_F(SdlMixerAudioBackendTest, SoundsThatDoNotLoopEndByThemselves) {
-    audio->playBackgroundMusic("blip.ogg", false);
-    const unsigned int effect = audio->playEffect("blip.ogg");
-    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
-    EXPECT_TRUE(audio->isEffectPlaying(effect));
-    EXPECT_TRUE(
-        eventually([&] { return !audio->isBackgroundMusicPlaying() && !audio->isEffectPlaying(effect); }));
-    // A track that ended frees the channel for the next one.
-    audio->playBackgroundMusic("tone.ogg", true);
-    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
 }
 
 // Watches what the mixer sends to the device: the loudest sample on each side since the last reset.
@@ -145,6 +106,45 @@ private:
     int _buffers = 0;
     int _skip = 0;
 };
+
+class SdlMixerAudioBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override { audio->setBackend(openDummyMixer()); }
+    void TearDown() override { audio->setBackend(nullptr); }
+
+    AudioEngine* audio = AudioEngine::getInstance();
+    test::AudioFiles files;
+};
+
+TEST_F(SdlMixerAudioBackendTest, PlaysMusicAndAnEffectThenReportsThemStopped) {
+    OutputMeter meter;
+    audio->playBackgroundMusic("tone.ogg", true);
+    const unsigned int effect = audio->playEffect("tone.ogg", true, 1.0f, 0.5f, 0.5f);
+    ASSERT_TRUE(meter.hearsBothSides()) << "the mixer never mixed the sounds";
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+    EXPECT_TRUE(audio->isEffectPlaying(effect));
+
+    audio->stopBackgroundMusic();
+    audio->stopEffect(effect);
+    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+    EXPECT_FALSE(audio->isEffectPlaying(effect));
+    // Stopped without release, the track plays again.
+    audio->playBackgroundMusic("tone.ogg", true);
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+    EXPECT_EQ(files.logCount("AudioEngine"), 0);
+}
+
+TEST_F(SdlMixerAudioBackendTest, SoundsThatDoNotLoopEndByThemselves) {
+    audio->playBackgroundMusic("blip.ogg", false);
+    const unsigned int effect = audio->playEffect("blip.ogg");
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+    EXPECT_TRUE(audio->isEffectPlaying(effect));
+    EXPECT_TRUE(
+        eventually([&] { return !audio->isBackgroundMusicPlaying() && !audio->isEffectPlaying(effect); }));
+    // A track that ended frees the channel for the next one.
+    audio->playBackgroundMusic("tone.ogg", true);
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+}
 
 TEST_F(SdlMixerAudioBackendTest, VolumesAndPanReachTheOutputAndLastAcrossTracks) {
     OutputMeter meter;

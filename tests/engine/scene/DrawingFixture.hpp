@@ -15,12 +15,6 @@
 #include <cstdlib>
 #include <ostream>
 
-namespace eng {
-inline void PrintTo(const Color4B& c, std::ostream* out) {
-    *out << "(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ", " << int(c.a) << ")";
-}
-} // namespace eng
-
 namespace test {
 
 // Drawable-node tests: the headless view installed in a clean director (256 x 256 design

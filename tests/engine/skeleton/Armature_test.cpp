@@ -12,10 +12,9 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/skeleton/ArmatureDataManager.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
-#include "engine/testing/TestDriver.hpp"
 #include "skeleton/SkeletonFixtures.hpp"
 #include "support/ContentDir.hpp"
-#include "support/HeadlessGL.hpp"
+#include "skeleton/SkeletonSceneTest.hpp"
 #include "support/LogCapture.hpp"
 
 #include <gtest/gtest.h>
@@ -29,28 +28,19 @@ namespace {
 // "critter.json": an armature named "Critter" whose pictures come from sprite frames; movement 0
 // "run" loops (1 s), 1 "hit" plays once (0.5 s); its one 40 x 20 picture sits on a bone at
 // (10, 20). "component.json": pictures from "draw.atlas", named after its file.
-class ArmatureTest : public test::HeadlessGLTest {
+class ArmatureTest : public test::SkeletonSceneTest {
 protected:
     void SetUp() override {
-        HeadlessGLTest::SetUp();
-        eng::Director::getInstance()->reset();
-        eng::Director::getInstance()->setOpenGLView(view);
-        eng::FileUtils::getInstance()->setSearchPaths({BRAMBLO_SKELETON_FIXTURES});
-        scene = eng::Scene::create();
-        eng::Director::getInstance()->runWithScene(scene);
-        driver.step();
+        SkeletonSceneTest::SetUp();
         eng::Texture2D* page = eng::TextureCache::getInstance()->addImage("draw.png");
         ASSERT_NE(page, nullptr);
         eng::SpriteFrameCache::getInstance()->addSpriteFrame(
             eng::SpriteFrame::createWithTexture(page, eng::Rect(0, 0, 8, 8)), "red.png");
     }
     void TearDown() override {
-        eng::Director::getInstance()->reset();
+        SkeletonSceneTest::TearDown();
         eng::ArmatureDataManager::getInstance()->removeAll();
         eng::SpriteFrameCache::getInstance()->removeSpriteFrames();
-        eng::AutoreleasePool::drain();
-        eng::TextureCache::getInstance()->removeAllTextures();
-        eng::FileUtils::getInstance()->setSearchPaths({});
     }
 
     eng::Armature* makeCritter(bool inScene = true) {
@@ -68,8 +58,6 @@ protected:
         return critter;
     }
 
-    eng::Scene* scene = nullptr;
-    eng::TestDriver driver;
     std::vector<std::string> events;
 };
 

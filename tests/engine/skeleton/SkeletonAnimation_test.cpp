@@ -11,8 +11,7 @@
 #include "engine/scene/RenderTexture.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/skeleton/SkeletonDataCache.hpp"
-#include "engine/testing/TestDriver.hpp"
-#include "support/HeadlessGL.hpp"
+#include "skeleton/SkeletonSceneTest.hpp"
 #include "support/LogCapture.hpp"
 
 #include <gtest/gtest.h>
@@ -21,37 +20,14 @@
 #include <string>
 #include <vector>
 
-namespace eng {
-inline void PrintTo(const Color4B& c, std::ostream* out) {
-    *out << "(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ", " << int(c.a) << ")";
-}
-} // namespace eng
-
 namespace {
 
-// A running scene on a clean director with the headless view, the skeleton fixtures on the
-// search path, and every cache emptied afterwards. The drawing fixture "draw.json" has regions
-// "red" (bone a at (-30, 0)), "flag" (bone b at (30, 20), turned 90: green half below, blue
-// above, with an additive red square on its green half), "trim" (bone c at (0, -30): only the
-// lower-right quarter of its 16 x 16 box holds yellow) and "tint" (white, bone d at (30, -30)).
-class SkeletonAnimationTest : public test::HeadlessGLTest {
+// The drawing fixture "draw.json" has regions "red" (bone a at (-30, 0)), "flag" (bone b at
+// (30, 20), turned 90: green half below, blue above, with an additive red square on its green
+// half), "trim" (bone c at (0, -30): only the lower-right quarter of its 16 x 16 box holds yellow)
+// and "tint" (white, bone d at (30, -30)).
+class SkeletonAnimationTest : public test::SkeletonSceneTest {
 protected:
-    void SetUp() override {
-        HeadlessGLTest::SetUp();
-        eng::Director::getInstance()->reset();
-        eng::Director::getInstance()->setOpenGLView(view);
-        eng::FileUtils::getInstance()->setSearchPaths({BRAMBLO_SKELETON_FIXTURES});
-        scene = eng::Scene::create();
-        eng::Director::getInstance()->runWithScene(scene);
-        driver.step();
-    }
-    void TearDown() override {
-        eng::Director::getInstance()->reset();
-        eng::AutoreleasePool::drain();
-        eng::TextureCache::getInstance()->removeAllTextures();
-        eng::FileUtils::getInstance()->setSearchPaths({});
-    }
-
     static eng::SkeletonAnimation* makeDrawing() {
         return eng::SkeletonAnimation::createWithJsonFile("draw.json", "draw.atlas", 1.0f);
     }
@@ -61,9 +37,6 @@ protected:
     static bool near(const eng::Color4B& a, const eng::Color4B& b, int tolerance = 2) {
         return test::nearColor(a, b, tolerance);
     }
-
-    eng::Scene* scene = nullptr;
-    eng::TestDriver driver;
 };
 
 const eng::Color4B kRed{255, 0, 0, 255};

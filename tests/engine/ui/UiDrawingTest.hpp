@@ -15,12 +15,6 @@
 #include <string>
 #include <vector>
 
-namespace eng {
-inline void PrintTo(const Color4B& c, std::ostream* out) {
-    *out << "(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ", " << int(c.a) << ")";
-}
-} // namespace eng
-
 namespace test {
 
 // Widget pictures in the headless context: a clean director on the headless view, the UI

@@ -1,4 +1,5 @@
 import filecmp
+import hashlib
 import os
 import shutil
 import tempfile
@@ -50,8 +51,13 @@ class PipelineTest(unittest.TestCase):
         out = out or self.out
         return build(self.source, out, out + ".manifest.json", jobs)
 
-    def states(self):
-        return {path: os.stat(os.path.join(self.out, path)).st_mtime_ns for path in tree(self.out)}
+    def contents(self):
+        """{output: digest of its bytes}; modification times may not move within a clock tick."""
+        digests = {}
+        for path in tree(self.out):
+            with open(os.path.join(self.out, path), "rb") as file:
+                digests[path] = hashlib.sha256(file.read()).hexdigest()
+        return digests
 
     def test_every_kind_lands_at_its_run_time_path(self):
         report = self.build()
@@ -69,7 +75,7 @@ class PipelineTest(unittest.TestCase):
 
     def test_only_changed_sources_rebuild(self):
         self.build()
-        before = self.states()
+        before = self.contents()
         second = self.build()
         self.assertEqual((second.built, second.current), ([], 9))
         # Touching without changing the bytes rebuilds nothing: the key is the content.
@@ -78,8 +84,8 @@ class PipelineTest(unittest.TestCase):
         edit(os.path.join(self.source, "art/fruit/apple.svg"), "#b9e58a", "#ff9db0")
         third = self.build()
         self.assertEqual(third.built, ["atlas UI/Fruit/fruit.plist"])
-        changed = {path for path, mtime in self.states().items() if before[path] != mtime}
-        self.assertEqual(changed, {"UI/Fruit/fruit.plist", "UI/Fruit/fruit.png"})
+        changed = {path for path, digest in self.contents().items() if before[path] != digest}
+        self.assertEqual(changed, {"UI/Fruit/fruit.png"}, "the new colour is on the page; the frames stay")
 
     def test_a_shared_source_rebuilds_every_output_made_from_it(self):
         self.build()
