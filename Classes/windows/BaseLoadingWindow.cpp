@@ -4,14 +4,11 @@
 #include "engine/skeleton/SkeletonAnimation.hpp"
 #include "engine/ui/LoadingBar.hpp"
 #include "platform/SoundManage.hpp"
+#include "windows/WindowRecipes.hpp"
 
 namespace {
 constexpr float kFullPercent = 100.0f;
-constexpr const char* kMascotJson = "Ani/loading.json";
-constexpr const char* kMascotAtlas = "Ani/loading.atlas";
-constexpr float kMascotX = 320.0f;
-constexpr float kMascotY = 580.0f;
-constexpr int kMascotZOrder = 5;
+constexpr WindowRecipes::SkeletonPlacement kMascot = WindowRecipes::loading::kMascot;
 } // namespace
 
 bool BaseLoadingWindow::init() {
@@ -34,17 +31,17 @@ void BaseLoadingWindow::initUI() {
 
 void BaseLoadingWindow::initSkAni() {
     eng::SkeletonAnimation* mascot =
-        eng::SkeletonAnimation::createWithJsonFile(kMascotJson, kMascotAtlas, 1.0f);
+        eng::SkeletonAnimation::createWithJsonFile(kMascot.json, kMascot.atlas, 1.0f);
     if (!mascot || !_layout) {
         return;
     }
-    mascot->setAnimation(0, "animation", true);
-    mascot->setPosition(kMascotX, kMascotY * screenScaleH);
+    mascot->setAnimation(0, WindowRecipes::loading::kMascotLoop, true);
+    mascot->setPosition(kMascot.x, kMascot.y * screenScaleH);
     mascot->setScale(screenScaleW, screenScaleH);
     mascot->setEventListener([this](eng::TrackEntry& entry, const eng::SkeletonEvent& event) {
         skAniEventListener(entry.getTrackIndex(), event.getName(), event.getIntValue());
     });
-    _layout->addChild(mascot, kMascotZOrder);
+    _layout->addChild(mascot, kMascot.zOrder);
 }
 
 void BaseLoadingWindow::growUpLoadingBar(float) {

@@ -12,6 +12,7 @@
 #include "engine/skeleton/SkeletonBounds.hpp"
 #include "platform/SoundManage.hpp"
 #include "platform/VexJni.hpp"
+#include "windows/WindowRecipes.hpp"
 
 namespace {
 
@@ -19,21 +20,8 @@ constexpr RES_SOUND_ID kSoundLogo = 16;
 constexpr RES_SOUND_ID kSoundStart = 33;
 constexpr int kFridgeGateScene = 2;
 
-struct SkeletonPlacement {
-    const char* json;
-    const char* atlas;
-    float x;
-    float y;
-    int zOrder;
-};
-
-constexpr SkeletonPlacement kBackground{"Ani/bg.json", "Ani/bg.atlas", 320.0f, 490.0f, 1};
-constexpr SkeletonPlacement kClouds{"Ani/yun.json", "Ani/yun.atlas", 320.0f, 480.0f, 0};
-constexpr SkeletonPlacement kLogo{"Ani/logo.json", "Ani/logo.atlas", 320.0f, 780.0f, 1};
-constexpr SkeletonPlacement kStart{"Ani/start.json", "Ani/start.atlas", 320.0f, 360.0f, 5};
-
-constexpr const char* kStartOutlineSlot = "001";
-constexpr const char* kStartOutlineAttachment = "001";
+namespace title = WindowRecipes::title;
+using WindowRecipes::SkeletonPlacement;
 
 SoundManage* sound() {
     return SoundManage::getInstance();
@@ -58,7 +46,7 @@ eng::SkeletonAnimation* addSkeleton(eng::ui::Widget* layout, const SkeletonPlace
 
 // A particle system at a bone of the skeleton, as the skeleton's child.
 void addEffectAtBone(eng::SkeletonAnimation* skeleton, const std::string& file, const std::string& bone,
-                     int zOrder, int tag) {
+                     int zOrder, int tag = eng::Node::kInvalidTag) {
     eng::ParticleSystemQuad* effect = eng::ParticleSystemQuad::create(file);
     if (!effect) {
         return;
@@ -139,7 +127,7 @@ void MainWindow::showSoundButtons(bool soundOn) {
 }
 
 void MainWindow::addSkStart() {
-    _skStart = addSkeleton(_layout, kStart, 1.0f);
+    _skStart = addSkeleton(_layout, title::kStart, 1.0f);
     if (!_skStart) {
         return;
     }
@@ -147,37 +135,37 @@ void MainWindow::addSkStart() {
     _skStart->update(0.0f);
     _startBounds.update(*_skStart->getSkeleton(), true);
     _startPolygon =
-        _startBounds.getPolygon(_skStart->getAttachment(kStartOutlineSlot, kStartOutlineAttachment));
+        _startBounds.getPolygon(_skStart->getAttachment(title::kStartOutlineSlot, title::kStartOutlineAttachment));
     if (!_startPolygon) {
-        eng::log("MainWindow: the start button has no outline \"%s\" in slot \"%s\"", kStartOutlineAttachment,
-                 kStartOutlineSlot);
+        eng::log("MainWindow: the start button has no outline \"%s\" in slot \"%s\"",
+                 title::kStartOutlineAttachment, title::kStartOutlineSlot);
     }
     _skStart->setEndListener(
         [this](eng::TrackEntry& entry) { onStartEnded(entry.getTrackIndex(), entry.getAnimationName()); });
-    _skStart->setAnimation(0, "animation", false);
-    _skStart->addAnimation(0, "animation3", true, 0.0f);
+    _skStart->setAnimation(0, title::kStartAppears, false);
+    _skStart->addAnimation(0, title::kStartIdle, true, 0.0f);
 }
 
 void MainWindow::onStartEnded(int trackIndex, const std::string& animationName) {
     if (trackIndex != 0) {
         return;
     }
-    if (animationName == "animation") {
+    if (animationName == title::kStartAppears) {
         _startLocked = false;
         _skStart->setToSetupPose();
-    } else if (animationName == "animation2") {
+    } else if (animationName == title::kStartPressed) {
         sound()->stopMusic();
         SceneManager::getInstance()->showNextScene();
     }
 }
 
 void MainWindow::addAniLogo() {
-    _skLogo = addSkeleton(_layout, kLogo, screenScaleH);
+    _skLogo = addSkeleton(_layout, title::kLogo, screenScaleH);
     if (!_skLogo) {
         return;
     }
-    _skLogo->setAnimation(0, "animation01", false);
-    _skLogo->addAnimation(0, "animation02", true, 0.0f);
+    _skLogo->setAnimation(0, title::kLogoAppears, false);
+    _skLogo->addAnimation(0, title::kLogoLoop, true, 0.0f);
     _skLogo->setEventListener([this](eng::TrackEntry&, const eng::SkeletonEvent& event) {
         onLogoEvent(event.getName(), event.getIntValue(), event.getStringValue());
     });
@@ -185,12 +173,12 @@ void MainWindow::addAniLogo() {
 }
 
 void MainWindow::addGirlAni() {
-    _skBackground = addSkeleton(_layout, kBackground, 1.0f);
+    _skBackground = addSkeleton(_layout, title::kBackground, 1.0f);
     if (!_skBackground) {
         return;
     }
-    _skBackground->setAnimation(0, "bg_chuxian", false);
-    _skBackground->addAnimation(0, "bg_xunhuan", true, 0.0f);
+    _skBackground->setAnimation(0, title::kBackgroundAppears, false);
+    _skBackground->addAnimation(0, title::kBackgroundLoop, true, 0.0f);
     _skBackground->setEventListener([this](eng::TrackEntry&, const eng::SkeletonEvent& event) {
         onBackgroundEvent(event.getName(), event.getIntValue());
     });
@@ -199,19 +187,21 @@ void MainWindow::addGirlAni() {
 }
 
 void MainWindow::addAniCloud() {
-    if (eng::SkeletonAnimation* clouds = addSkeleton(_layout, kClouds, 1.0f)) {
-        clouds->setAnimation(0, "yun", true);
+    if (eng::SkeletonAnimation* clouds = addSkeleton(_layout, title::kClouds, 1.0f)) {
+        clouds->setAnimation(0, title::kCloudsLoop, true);
     }
 }
 
 void MainWindow::onBackgroundEvent(const std::string& name, int intValue) {
     if (name == "effect_chibang") {
         if (!_skBackground->getChildByTag(kWingsEffectTag)) {
-            addEffectAtBone(_skBackground, "Particles/effect_chibang.plist", "bone92", -1, kWingsEffectTag);
+            addEffectAtBone(_skBackground, title::kWings.file, title::kWings.bone, title::kWings.zOrder,
+                            kWingsEffectTag);
         }
     } else if (name == "effect_mofa") {
         if (!_skBackground->getChildByTag(kMagicEffectTag)) {
-            addEffectAtBone(_skBackground, "Particles/effect_mofa.plist", "bone91", 0, kMagicEffectTag);
+            addEffectAtBone(_skBackground, title::kMagic.file, title::kMagic.bone, title::kMagic.zOrder,
+                            kMagicEffectTag);
         }
     } else if (name == "sound") {
         sound()->playSound(intValue);
@@ -220,7 +210,7 @@ void MainWindow::onBackgroundEvent(const std::string& name, int intValue) {
 
 void MainWindow::onLogoEvent(const std::string& name, int intValue, const std::string& stringValue) {
     if (name == "effect01") {
-        addEffectAtBone(_skLogo, "Particles/effect_qi1.plist", stringValue, 0, eng::Node::kInvalidTag);
+        addEffectAtBone(_skLogo, title::kLogoSparkle, stringValue, 0);
     } else if (name == "sound") {
         sound()->playSound(intValue);
     }
@@ -252,11 +242,11 @@ void MainWindow::onTouchEnded(eng::Touch* touch) {
     }
     sound()->playSound(kSoundStart);
     _layout->removeChildByTag(kStartEffectTag, true);
-    if (eng::ParticleSystemQuad* effect = eng::ParticleSystemQuad::create("Particles/effect_start.plist")) {
+    if (eng::ParticleSystemQuad* effect = eng::ParticleSystemQuad::create(title::kStartBurst)) {
         effect->setPosition(_skStart->getPosition());
-        _layout->addChild(effect, 10, kStartEffectTag);
+        _layout->addChild(effect, title::kStartBurstZOrder, kStartEffectTag);
     }
-    _skStart->setAnimation(0, "animation2", false);
+    _skStart->setAnimation(0, title::kStartPressed, false);
     _startLocked = true;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/scene/LayerColor.hpp"
 #include "platform/SoundManage.hpp"
 #include "windows/MessageBoxWindow.hpp"
+#include "windows/WindowRecipes.hpp"
 #include "windows/decoration/DecorativeManager.hpp"
 
 namespace {
@@ -24,9 +25,6 @@ constexpr int kCameraButtonTag = 6;
 constexpr int kHomeButtonTag = 9;
 constexpr float kFlashFade = 0.3f;
 constexpr float kAfterFlash = 0.1f;
-constexpr float kPulseUp = 1.1f;
-constexpr float kPulseBack = 0.9f;
-constexpr float kPulseTime = 1.5f;
 constexpr const char* kEnableTimerKey = "MenuWindow::setBtnEnable";
 
 SoundManage* sound() {
@@ -111,7 +109,12 @@ void MenuWindow::foldListAtStart() {
 void MenuWindow::showMiniButton() {
     eng::ui::Widget* mini = _btnMini;
     NodeElasticAppear(
-        mini, [mini] { PulseNode(mini, kPulseUp, kPulseBack, kPulseTime, true, true); }, 0.0f);
+        mini,
+        [mini] {
+            constexpr WindowRecipes::Pulse pulse = WindowRecipes::kMiniGameButtonPulse;
+            PulseNode(mini, pulse.scaleUp, pulse.scaleBack, pulse.duration, true, true);
+        },
+        0.0f);
 }
 
 void MenuWindow::setBtnEnable(bool enabled) {

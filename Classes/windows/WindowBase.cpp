@@ -23,6 +23,7 @@
 #include "engine/ui/LayoutReader.hpp"
 #include "platform/SoundManage.hpp"
 #include "vex/Random.hpp"
+#include "windows/WindowRecipes.hpp"
 
 namespace {
 
@@ -35,21 +36,9 @@ constexpr int kJamFlavourScene = 8;
 constexpr int kSaveSuccessMessage = 2;
 constexpr int kInformationBox = 0;
 
-constexpr const char* kWellDoneJson = "Ani/welldone.json";
-constexpr const char* kWellDoneAtlas = "Ani/welldone.atlas";
-constexpr const char* kWellDoneAnimation = "animation";
-constexpr const char* kNotFrozenAnimation = "animation2";
-constexpr const char* kGreatAnimation = "animation3";
-constexpr const char* kFrozenAnimation = "animation4";
-constexpr float kWellDoneX = 320.0f;
-constexpr float kWellDoneY = 720.0f;
-constexpr float kWellDoneScale = 0.9f;
-
-constexpr const char* kFireworksFile = "Particles/effect_yanhua.plist";
-constexpr int kFireworkBursts = 4;
-constexpr float kBetweenBursts = 1.0f;
-constexpr float kAfterBursts = 3.0f;
-constexpr int kFireworkMargin = 100;
+namespace wellDone = WindowRecipes::wellDone;
+namespace fireworks = WindowRecipes::fireworks;
+namespace zOrder = WindowRecipes::zOrder;
 
 SoundManage* sound() {
     return SoundManage::getInstance();
@@ -198,7 +187,7 @@ void WindowBase::initSwallowTouchLayout() {
     _swallowTouchLayout->setBackGroundColorOpacity(0);
     _swallowTouchLayout->setTouchEnabled(true);
     _swallowTouchLayout->setVisible(false);
-    addChild(_swallowTouchLayout, kSwallowLayerZOrder);
+    addChild(_swallowTouchLayout, zOrder::kSwallowLayer);
 }
 
 void WindowBase::showSwallowTouchLayout() {
@@ -211,16 +200,16 @@ void WindowBase::hideSwallowTouchLayout() {
 
 void WindowBase::initSkAni() {
     initSwallowTouchLayout();
-    _skWellDone = eng::SkeletonAnimation::createWithJsonFile(kWellDoneJson, kWellDoneAtlas, 1.0f);
+    _skWellDone = eng::SkeletonAnimation::createWithJsonFile(wellDone::kJson, wellDone::kAtlas, 1.0f);
     if (!_skWellDone || !_layout) {
         eng::log("WindowBase: no well-done animation");
         _skWellDone = nullptr;
         return;
     }
-    _skWellDone->setPosition(kWellDoneX, kWellDoneY * screenScaleH);
-    _skWellDone->setScale(kWellDoneScale);
+    _skWellDone->setPosition(wellDone::kX, wellDone::kY * screenScaleH);
+    _skWellDone->setScale(wellDone::kScale);
     _skWellDone->setVisible(false);
-    _layout->addChild(_skWellDone, kWellDoneZOrder);
+    _layout->addChild(_skWellDone, zOrder::kWellDone);
     _skWellDone->setStartListener([this](eng::TrackEntry&) { onWellDoneStart(); });
     _skWellDone->setEndListener([this](eng::TrackEntry& entry) { onWellDoneEnd(entry.getAnimationName()); });
     _skWellDone->setEventListener([this](eng::TrackEntry&, const eng::SkeletonEvent& event) {
@@ -238,7 +227,7 @@ void WindowBase::onWellDoneEnd(const std::string& animationName) {
     sound()->resumeBackgroundMusic();
     if (!_stepSucceeded) {
         showBtnReturnAndNext();
-    } else if (animationName == kWellDoneAnimation) {
+    } else if (animationName == wellDone::kWellDone) {
         showBtnOK();
     } else {
         goOnFromFinishedStep();
@@ -263,22 +252,22 @@ void WindowBase::playResultAnimation(const char* animationName) {
 }
 
 void WindowBase::playWellDonwAni() {
-    playResultAnimation(kWellDoneAnimation);
+    playResultAnimation(wellDone::kWellDone);
     sound()->playSound(kSoundWellDone);
     playFireworksPartActionAndGoToNextScene();
 }
 
 void WindowBase::playGreatAni() {
-    playResultAnimation(kGreatAnimation);
+    playResultAnimation(wellDone::kGreat);
     sound()->playSound(kSoundGreat);
 }
 
 void WindowBase::playFrozenAni() {
-    playResultAnimation(kFrozenAnimation);
+    playResultAnimation(wellDone::kFrozen);
 }
 
 void WindowBase::playNotFrozenAni() {
-    playResultAnimation(kNotFrozenAnimation);
+    playResultAnimation(wellDone::kNotFrozen);
 }
 
 void WindowBase::hideSkAni() {
@@ -296,22 +285,22 @@ void WindowBase::playFireworksPartActionAndGoToNextScene() {
         return;
     }
     auto* burst = eng::CallFunc::create([this] {
-        eng::ParticleSystemQuad* fireworks = eng::ParticleSystemQuad::create(kFireworksFile);
-        if (fireworks && _layout) {
+        eng::ParticleSystemQuad* effect = eng::ParticleSystemQuad::create(fireworks::kFile);
+        if (effect && _layout) {
             const eng::Size window = eng::Director::getInstance()->getWinSize();
-            const long width = static_cast<long>(window.width) - 2 * kFireworkMargin;
-            const long height = static_cast<long>(window.height) - 2 * kFireworkMargin;
-            const long x = vex::Random::below(width) + kFireworkMargin;
-            const long y = vex::Random::below(height) + kFireworkMargin;
-            fireworks->setPosition(static_cast<float>(x), static_cast<float>(y));
-            _layout->addChild(fireworks, kFireworksZOrder);
+            const long width = static_cast<long>(window.width) - 2 * fireworks::kMargin;
+            const long height = static_cast<long>(window.height) - 2 * fireworks::kMargin;
+            const long x = vex::Random::below(width) + fireworks::kMargin;
+            const long y = vex::Random::below(height) + fireworks::kMargin;
+            effect->setPosition(static_cast<float>(x), static_cast<float>(y));
+            _layout->addChild(effect, zOrder::kFireworks);
         }
         sound()->playSound(kSoundFirework);
     });
     _layout->runAction(eng::Sequence::create(
-        eng::Repeat::create(eng::Sequence::create(burst, eng::DelayTime::create(kBetweenBursts)),
-                            kFireworkBursts),
-        eng::DelayTime::create(kAfterBursts)));
+        eng::Repeat::create(eng::Sequence::create(burst, eng::DelayTime::create(fireworks::kBetweenBursts)),
+                            fireworks::kBursts),
+        eng::DelayTime::create(fireworks::kAfterBursts)));
 }
 
 void WindowBase::addRandPart(const std::string& name) {
@@ -322,7 +311,7 @@ void WindowBase::addRandPart(const std::string& name) {
     if (_skWellDone) {
         sparkles->setPosition(_skWellDone->getPosition());
     }
-    _layout->addChild(sparkles, kSparklesZOrder);
+    _layout->addChild(sparkles, zOrder::kSparkles);
 }
 
 void WindowBase::ButtonAction(eng::Node* node) {
@@ -330,9 +319,7 @@ void WindowBase::ButtonAction(eng::Node* node) {
         return;
     }
     node->stopAllActions();
-    node->runAction(eng::Sequence::create(eng::ScaleTo::create(0.1f, 1.2f, 0.8f),
-                                          eng::ScaleTo::create(0.1f, 0.8f, 1.2f),
-                                          eng::ScaleTo::create(0.1f, 1.0f, 1.0f)));
+    node->runAction(WindowRecipes::scaleSequence(WindowRecipes::kButtonPress));
 }
 
 void WindowBase::PulseNode(eng::Node* node, float scaleUp, float scaleBack, float duration,
@@ -354,17 +341,11 @@ void WindowBase::PulseNode(eng::Node* node, float scaleUp, float scaleBack, floa
 }
 
 eng::FiniteTimeAction* WindowBase::genBounceShowAction() {
-    return eng::Sequence::create(eng::ScaleTo::create(0.0f, 0.0f),
-                                 eng::EaseInOut::create(eng::ScaleTo::create(0.08f, 0.3f, 1.1f), 1.2f),
-                                 eng::EaseIn::create(eng::ScaleTo::create(0.08f, 0.8f, 1.1f), 1.3f),
-                                 eng::EaseInOut::create(eng::ScaleTo::create(0.14f, 1.1f, 0.6f), 1.3f),
-                                 eng::EaseElasticOut::create(eng::ScaleTo::create(0.4f, 1.0f)));
+    return WindowRecipes::scaleSequence(WindowRecipes::kBounceShow);
 }
 
 eng::FiniteTimeAction* WindowBase::genBounceDisappearAction() {
-    return eng::Sequence::create(eng::ScaleTo::create(0.0f, 1.0f), eng::ScaleTo::create(0.1f, 1.1f, 0.65f),
-                                 eng::ScaleTo::create(0.1f, 0.75f, 1.1f),
-                                 eng::ScaleTo::create(0.1f, 0.3f, 1.1f), eng::ScaleTo::create(0.08f, 0.0f));
+    return WindowRecipes::scaleSequence(WindowRecipes::kBounceDisappear);
 }
 
 namespace {
@@ -396,8 +377,10 @@ void WindowBase::scaleInToNodeAction(float delay, eng::FiniteTimeAction* first, 
         return;
     }
     node->runAction(
-        eng::Sequence::create(eng::DelayTime::create(delay), first, eng::ScaleTo::create(upTime, 1.2f),
-                              eng::ScaleTo::create(backTime, 1.0f), eng::DelayTime::create(after), last));
+        eng::Sequence::create(eng::DelayTime::create(delay), first,
+                              eng::ScaleTo::create(upTime, WindowRecipes::kPopUpSwell),
+                              eng::ScaleTo::create(backTime, WindowRecipes::kPopUpRest), eng::DelayTime::create(after),
+                              last));
 }
 
 void WindowBase::popupSavePictureSuccessMsgBox() {

@@ -22,7 +22,8 @@ class Layout;
 // The base of every window: a full-screen layer built from a UI layout file, registered under
 // its window type, hearing the back key, and owning what the cooking steps share — the Return,
 // Next, Refresh and OK buttons, a layer that swallows touches while a result animation plays,
-// the "well done" skeleton with its fireworks, and reusable button and pop-up animations.
+// the "well done" skeleton with its fireworks, and reusable button and pop-up animations (their
+// steps, names and z-orders are in WindowRecipes.hpp).
 //
 // Lifecycle: the registry constructs a window (keyboard listening starts), the derived init
 // builds its layout, showWindow adds it to the running scene and calls update(), and a step
@@ -30,11 +31,6 @@ class Layout;
 class WindowBase : public eng::Layer {
 public:
     using TouchEventType = eng::ui::Widget::TouchEventType;
-
-    static constexpr int kSwallowLayerZOrder = 20;
-    static constexpr int kWellDoneZOrder = 15;
-    static constexpr int kFireworksZOrder = 11;
-    static constexpr int kSparklesZOrder = 16;
 
     WindowBase();
     ~WindowBase() override;
