@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Action.hpp"
+#include "engine/actions/Action.hpp"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Vec2.hpp"
-#include "engine/scene/Action.hpp"
+#include "engine/actions/Action.hpp"
 
 namespace eng {
 

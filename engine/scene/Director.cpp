@@ -6,7 +6,7 @@
 #include "engine/platform/Device.hpp"
 #include "engine/render/GLView.hpp"
 #include "engine/render/Renderer.hpp"
-#include "engine/scene/ActionManager.hpp"
+#include "engine/actions/ActionManager.hpp"
 #include "engine/scene/Label.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Scheduler.hpp"

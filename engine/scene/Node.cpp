@@ -3,8 +3,8 @@
 #include "engine/base/MakeAutoreleased.hpp"
 #include "engine/base/MathConstants.hpp"
 #include "engine/events/EventDispatcher.hpp"
-#include "engine/scene/Action.hpp"
-#include "engine/scene/ActionManager.hpp"
+#include "engine/actions/Action.hpp"
+#include "engine/actions/ActionManager.hpp"
 #include "engine/scene/Director.hpp"
 #include "engine/scene/Scheduler.hpp"
 

@@ -1,6 +1,6 @@
-#include "engine/scene/ActionManager.hpp"
+#include "engine/actions/ActionManager.hpp"
 
-#include "engine/scene/Action.hpp"
+#include "engine/actions/Action.hpp"
 #include "engine/scene/Node.hpp"
 
 #include <algorithm>

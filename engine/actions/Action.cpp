@@ -1,4 +1,4 @@
-#include "engine/scene/Action.hpp"
+#include "engine/actions/Action.hpp"
 
 #include <algorithm>
 
