@@ -7,6 +7,7 @@
 #include "engine/base/Log.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "engine/render/HeadlessGLView.hpp"
+#include "engine/render/MissingPicture.hpp"
 #include "engine/render/ScreenCapture.hpp"
 #include "engine/scene/Director.hpp"
 #include "vex/Random.hpp"
@@ -54,6 +55,8 @@ int HeadlessRunner::run() {
     srand48(kRandomSeed);
     vex::Random::setClock([] { return static_cast<long>(eng::Director::getInstance()->getTotalFrames()); });
     eng::AudioEngine::getInstance()->setBackend(std::make_unique<eng::SilentAudioBackend>());
+    // The pictures written show where content is missing.
+    eng::MissingPicture::setShown(true);
 
     const eng::Size frameSize(_options.width > 0 ? static_cast<float>(_options.width) : kDefaultWidth,
                               _options.height > 0 ? static_cast<float>(_options.height) : kDefaultHeight);

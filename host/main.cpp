@@ -5,6 +5,7 @@
 #include "WindowRunner.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/base/RefTracker.hpp"
+#include "engine/render/MissingPicture.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +35,10 @@ int reportLiveObjects(int status) {
 } // namespace
 
 int main(int argc, char** argv) {
+#ifndef NDEBUG
+    // Debug builds show missing pictures in the window too; release windows draw nothing there.
+    eng::MissingPicture::setShown(true);
+#endif
     std::string error;
     const auto options = parseHostOptions(argc, argv, error);
     if (!options) {

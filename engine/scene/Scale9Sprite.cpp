@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.hpp"
 #include "engine/base/MakeAutoreleased.hpp"
+#include "engine/render/MissingPicture.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/SpriteFrameCache.hpp"
 #include "engine/render/TextureCache.hpp"
@@ -40,7 +41,7 @@ Scale9Sprite* Scale9Sprite::create(const std::string& filename, const Rect& capI
     Texture2D* texture = TextureCache::getInstance()->addImage(filename);
     if (!texture) {
         log("Scale9Sprite: picture %s not loaded", filename.c_str());
-        return nullptr;
+        return createWithSpriteFrame(MissingPicture::frame(), Rect::ZERO);
     }
     return createWithSpriteFrame(
         SpriteFrame::createWithTexture(texture, Rect(Vec2::ZERO, texture->getContentSize())), capInsets);
@@ -54,7 +55,7 @@ Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& name, c
     SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
     if (!frame) {
         log("Scale9Sprite: sprite frame %s not in the cache", name.c_str());
-        return nullptr;
+        return createWithSpriteFrame(MissingPicture::frame(), Rect::ZERO);
     }
     return createWithSpriteFrame(frame, capInsets);
 }

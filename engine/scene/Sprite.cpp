@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.hpp"
 #include "engine/base/MakeAutoreleased.hpp"
+#include "engine/render/MissingPicture.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/SpriteFrameCache.hpp"
 #include "engine/render/TextureCache.hpp"
@@ -16,6 +17,12 @@ Rect wholeTexture(const Texture2D* texture) {
     return Rect(Vec2::ZERO, texture->getContentSize());
 }
 
+// The checker when missing pictures are shown, else null.
+Sprite* missingPictureSprite() {
+    SpriteFrame* checker = MissingPicture::frame();
+    return checker ? Sprite::createWithSpriteFrame(checker) : nullptr;
+}
+
 } // namespace
 
 Sprite* Sprite::create() {
@@ -26,7 +33,7 @@ Sprite* Sprite::create(const std::string& filename) {
     Texture2D* texture = TextureCache::getInstance()->addImage(filename);
     if (!texture) {
         log("Sprite: picture %s not loaded", filename.c_str());
-        return nullptr;
+        return missingPictureSprite();
     }
     return createWithTexture(texture);
 }
@@ -35,7 +42,7 @@ Sprite* Sprite::create(const std::string& filename, const Rect& rect) {
     Texture2D* texture = TextureCache::getInstance()->addImage(filename);
     if (!texture) {
         log("Sprite: picture %s not loaded", filename.c_str());
-        return nullptr;
+        return missingPictureSprite();
     }
     return createWithTexture(texture, rect);
 }
@@ -56,7 +63,7 @@ Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
     SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
     if (!frame) {
         log("Sprite: sprite frame %s not in the cache", name.c_str());
-        return nullptr;
+        return missingPictureSprite();
     }
     return createWithSpriteFrame(frame);
 }
@@ -99,7 +106,9 @@ void Sprite::setTexture(const std::string& filename) {
     if (Texture2D* texture = TextureCache::getInstance()->addImage(filename)) {
         setTexture(texture);
     } else {
-        log("Sprite: picture %s not loaded; texture unchanged", filename.c_str());
+        log("Sprite: picture %s not loaded; %s", filename.c_str(),
+            MissingPicture::isShown() ? "showing the missing-picture checker" : "texture unchanged");
+        setSpriteFrame(MissingPicture::frame());
     }
 }
 
@@ -131,7 +140,9 @@ void Sprite::setSpriteFrame(const std::string& name) {
     if (SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name)) {
         setSpriteFrame(frame);
     } else {
-        log("Sprite: sprite frame %s not in the cache; frame unchanged", name.c_str());
+        log("Sprite: sprite frame %s not in the cache; %s", name.c_str(),
+            MissingPicture::isShown() ? "showing the missing-picture checker" : "frame unchanged");
+        setSpriteFrame(MissingPicture::frame());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/PictureFrame.hpp"
 
 #include "engine/base/Log.hpp"
+#include "engine/render/MissingPicture.hpp"
 #include "engine/render/SpriteFrameCache.hpp"
 #include "engine/render/TextureCache.hpp"
 
@@ -11,15 +12,17 @@ SpriteFrame* findPictureFrame(const std::string& name, Widget::TextureResType ty
     if (type == Widget::TextureResType::PLIST) {
         SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
         if (!frame) {
-            log("%s: sprite frame '%s' is not in the sprite-frame cache; drawing nothing", owner.c_str(),
-                name.c_str());
+            log("%s: sprite frame '%s' is not in the sprite-frame cache; %s", owner.c_str(), name.c_str(),
+                MissingPicture::isShown() ? "showing the missing-picture checker" : "drawing nothing");
+            return MissingPicture::frame();
         }
         return frame;
     }
     Texture2D* texture = name.empty() ? nullptr : TextureCache::getInstance()->addImage(name);
     if (!texture) {
-        log("%s: picture file '%s' cannot be loaded; drawing nothing", owner.c_str(), name.c_str());
-        return nullptr;
+        log("%s: picture file '%s' cannot be loaded; %s", owner.c_str(), name.c_str(),
+            MissingPicture::isShown() ? "showing the missing-picture checker" : "drawing nothing");
+        return MissingPicture::frame();
     }
     return SpriteFrame::createWithTexture(texture, Rect(Vec2::ZERO, texture->getContentSize()));
 }

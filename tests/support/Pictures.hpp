@@ -2,6 +2,7 @@
 
 #include "engine/base/Color.hpp"
 #include "engine/render/Image.hpp"
+#include "engine/render/MissingPicture.hpp"
 #include "engine/scene/RenderTexture.hpp"
 
 #include <cstdlib>
@@ -31,6 +32,15 @@ inline eng::Image* renderNode(eng::Node* node, int width, int height,
 inline eng::Color4B pixelAt(const eng::Image* picture, int x, int y) {
     return picture->getPixel(x, picture->getHeight() - 1 - y);
 }
+
+// Shows the missing-picture checker for as long as it lives.
+class ShowMissingPictures {
+public:
+    ShowMissingPictures() { eng::MissingPicture::setShown(true); }
+    ~ShowMissingPictures() { eng::MissingPicture::setShown(false); }
+    ShowMissingPictures(const ShowMissingPictures&) = delete;
+    ShowMissingPictures& operator=(const ShowMissingPictures&) = delete;
+};
 
 // Every channel within the tolerance.
 inline bool nearColor(const eng::Color4B& a, const eng::Color4B& b, int tolerance) {

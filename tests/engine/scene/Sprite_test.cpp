@@ -4,12 +4,16 @@
 #include "engine/render/Renderer.hpp"
 #include "engine/render/ScreenCapture.hpp"
 #include "engine/scene/Layer.hpp"
+#include "engine/scene/Scale9Sprite.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/testing/TestDriver.hpp"
 #include "scene/DrawingFixture.hpp"
 #include "support/LogCapture.hpp"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -166,6 +170,49 @@ TEST_F(SpriteTest, MissingPicturesAndFramesAreLoggedAndChangeNothing) {
     EXPECT_TRUE(log.contains({"missing.png"}));
     EXPECT_TRUE(log.contains({"missing_frame.png"}));
     EXPECT_TRUE(log.contains({"truncated.png"}));
+}
+
+TEST_F(SpriteTest, MissingPicturesAndFramesShowTheCheckerWhileItIsShown) {
+    using eng::MissingPicture;
+    const struct {
+        const char* name;
+        std::function<eng::Node*()> make;
+    } cases[] = {
+        {"file", [] { return eng::Sprite::create("missing.png"); }},
+        {"part of a file", [] { return eng::Sprite::create("missing.png", {0, 0, 4, 4}); }},
+        {"frame", [] { return eng::Sprite::createWithSpriteFrameName("missing_frame.png"); }},
+        {"file swapped in",
+         [this] {
+             eng::Sprite* sprite = eng::Sprite::createWithTexture(checker());
+             sprite->setTexture("missing.png");
+             return sprite;
+         }},
+        {"frame swapped in",
+         [this] {
+             eng::Sprite* sprite = eng::Sprite::createWithTexture(checker());
+             sprite->setSpriteFrame("missing_frame.png");
+             return sprite;
+         }},
+        {"nine-slice file", [] { return eng::Scale9Sprite::create("missing.png", {1, 1, 1, 1}); }},
+        {"nine-slice frame", [] { return eng::Scale9Sprite::createWithSpriteFrameName("missing_frame.png"); }},
+    };
+    auto shown = std::make_unique<test::ShowMissingPictures>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::Node* node = c.make();
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->getContentSize(), eng::Size(MissingPicture::kSide, MissingPicture::kSide));
+        node->setPosition(MissingPicture::kSide / 2.0f, MissingPicture::kSide / 2.0f);
+        const eng::Image* shot = render(node, MissingPicture::kSide, MissingPicture::kSide);
+        const int top = MissingPicture::kSide - MissingPicture::kCell / 2;
+        const int cell = MissingPicture::kCell;
+        EXPECT_EQ(at(shot, cell / 2, top), MissingPicture::kLight) << "the top-left cell";
+        EXPECT_EQ(at(shot, cell + cell / 2, top), MissingPicture::kDark);
+        EXPECT_EQ(at(shot, cell + cell / 2, top - cell), MissingPicture::kLight);
+    }
+    shown.reset();
+    EXPECT_EQ(eng::Sprite::create("missing.png"), nullptr) << "hidden again, nothing is drawn";
+    EXPECT_EQ(MissingPicture::frame(), nullptr);
 }
 
 TEST_F(SpriteTest, AProgramStateDrawsTheSpriteWithItsOwnUniforms) {

@@ -63,6 +63,19 @@ TEST_F(ImageViewTest, MissingPictureDrawsNothingAndKeepsTheSize) {
     }
 }
 
+TEST_F(ImageViewTest, MissingPictureShowsTheCheckerWhileItIsShown) {
+    const test::ShowMissingPictures shown;
+    for (const auto type : {Widget::TextureResType::LOCAL, Widget::TextureResType::PLIST}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        ImageView* view = placed(ImageView::create("missing.png", type));
+        EXPECT_TRUE(view->hasTexture());
+        const eng::Size size = view->getContentSize();
+        const eng::Image* shot = render(view, 80, 80);
+        EXPECT_EQ(at(shot, 2, int(size.height) - 2), eng::MissingPicture::kLight) << "the top-left cell";
+        EXPECT_EQ(at(shot, 2, int(size.height) - 2 - eng::MissingPicture::kCell), eng::MissingPicture::kDark);
+    }
+}
+
 TEST_F(ImageViewTest, SetSizeStretchesThePictureOrSlicesItInNine) {
     // framed.png: 12 x 12, a 4-point red frame around white.
     const struct {
