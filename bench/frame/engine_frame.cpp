@@ -4,6 +4,7 @@
 
 #include "engine/base/AutoreleasePool.hpp"
 #include "engine/platform/Application.hpp"
+#include "engine/render/GL.hpp"
 #include "engine/render/HeadlessGLView.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/SpriteFrame.hpp"

@@ -4,6 +4,7 @@
 #include "BenchRun.hpp"
 #include "SpriteBenchScene.hpp"
 
+#include "engine/render/GL.hpp"
 #include "engine/render/HeadlessGLView.hpp"
 
 #include <algorithm>

@@ -85,32 +85,13 @@ void FieldReader::warn(const char* key, const char* format, ...) const {
     log("ParticleConfig: %s: %s %s", _sourceName.c_str(), key, detail);
 }
 
-bool isBlendFactor(int value) {
-    switch (value) {
-    case GL_ZERO:
-    case GL_ONE:
-    case GL_SRC_COLOR:
-    case GL_ONE_MINUS_SRC_COLOR:
-    case GL_SRC_ALPHA:
-    case GL_ONE_MINUS_SRC_ALPHA:
-    case GL_DST_ALPHA:
-    case GL_ONE_MINUS_DST_ALPHA:
-    case GL_DST_COLOR:
-    case GL_ONE_MINUS_DST_COLOR:
-    case GL_SRC_ALPHA_SATURATE:
-        return true;
-    default:
-        return false;
-    }
-}
-
-GLenum blendFactor(const FieldReader& fields, const char* key, GLenum fallback) {
+BlendFactor blendFactor(const FieldReader& fields, const char* key, BlendFactor fallback) {
     const int value = fields.integer(key, static_cast<int>(fallback));
-    if (!isBlendFactor(value)) {
-        fields.warn(key, "%d is not a blend factor; using %u", value, fallback);
+    if (!isBlendFactorCode(value)) {
+        fields.warn(key, "%d is not a blend factor; using %u", value, static_cast<unsigned>(fallback));
         return fallback;
     }
-    return static_cast<GLenum>(value);
+    return static_cast<BlendFactor>(value);
 }
 
 ParticleEmitterMode readMode(const FieldReader& fields) {
@@ -201,8 +182,8 @@ bool ParticleConfigReader::read(const Value& root, const std::string& sourceName
     config.finishColor = fields.color("finishColor");
     config.finishColorVariance = fields.color("finishColorVariance");
 
-    config.blendFunc = BlendFunc(blendFactor(fields, "blendFuncSource", GL_SRC_ALPHA),
-                                 blendFactor(fields, "blendFuncDestination", GL_ONE_MINUS_SRC_ALPHA));
+    config.blendFunc = BlendFunc(blendFactor(fields, "blendFuncSource", BlendFactor::SrcAlpha),
+                                 blendFactor(fields, "blendFuncDestination", BlendFactor::OneMinusSrcAlpha));
     config.textureFileName = fields.text("textureFileName");
     config.textureImageData = fields.text("textureImageData");
     config.textureFlippedVertically = fields.integer("yCoordFlipped", 1) == kYCoordFlipped;

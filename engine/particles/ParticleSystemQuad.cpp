@@ -22,10 +22,10 @@ constexpr float kMaxChannel = 255.0f;
 
 // Files are authored for straight alpha; a premultiplied texture takes its colour as it is.
 BlendFunc adaptToTexture(const BlendFunc& authored, const Texture2D* texture) {
-    if (!texture || !texture->hasPremultipliedAlpha() || authored.src != GL_SRC_ALPHA) {
+    if (!texture || !texture->hasPremultipliedAlpha() || authored.src != BlendFactor::SrcAlpha) {
         return authored;
     }
-    return BlendFunc(GL_ONE, authored.dst);
+    return BlendFunc(BlendFactor::One, authored.dst);
 }
 
 Color4B vertexColor(const Color4F& particle, const Color4F& tint, bool premultiply) {

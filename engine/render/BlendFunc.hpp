@@ -1,21 +1,44 @@
 #pragma once
 
-#include "engine/render/GL.hpp"
+#include <cstdint>
 
 namespace eng {
 
+// A blend factor. Its value is the number effect files store for it (OpenGL's own), so readers
+// can take the number as it is.
+enum class BlendFactor : std::uint16_t {
+    Zero = 0,
+    One = 1,
+    SrcColor = 0x0300,
+    OneMinusSrcColor = 0x0301,
+    SrcAlpha = 0x0302,
+    OneMinusSrcAlpha = 0x0303,
+    DstAlpha = 0x0304,
+    OneMinusDstAlpha = 0x0305,
+    DstColor = 0x0306,
+    OneMinusDstColor = 0x0307,
+    SrcAlphaSaturate = 0x0308,
+};
+
+// Whether the stored number names a blend factor.
+constexpr bool isBlendFactorCode(long code) {
+    return code == 0 || code == 1 ||
+           (code >= static_cast<long>(BlendFactor::SrcColor) && code <= static_cast<long>(BlendFactor::SrcAlphaSaturate));
+}
+
 // Source and destination blend factors, with separate factors for the alpha channel when they differ.
 struct BlendFunc {
-    GLenum src = GL_ONE;
-    GLenum dst = GL_ONE_MINUS_SRC_ALPHA;
-    GLenum srcAlpha = GL_ONE;
-    GLenum dstAlpha = GL_ONE_MINUS_SRC_ALPHA;
+    BlendFactor src = BlendFactor::One;
+    BlendFactor dst = BlendFactor::OneMinusSrcAlpha;
+    BlendFactor srcAlpha = BlendFactor::One;
+    BlendFactor dstAlpha = BlendFactor::OneMinusSrcAlpha;
 
     constexpr BlendFunc() = default;
     // The same factors for colour and alpha.
-    constexpr BlendFunc(GLenum source, GLenum destination)
+    constexpr BlendFunc(BlendFactor source, BlendFactor destination)
         : src(source), dst(destination), srcAlpha(source), dstAlpha(destination) {}
-    constexpr BlendFunc(GLenum source, GLenum destination, GLenum sourceAlpha, GLenum destinationAlpha)
+    constexpr BlendFunc(BlendFactor source, BlendFactor destination, BlendFactor sourceAlpha,
+                        BlendFactor destinationAlpha)
         : src(source), dst(destination), srcAlpha(sourceAlpha), dstAlpha(destinationAlpha) {}
 
     // Over-compositing of premultiplied colours: the engine's default for textures it loads.
@@ -33,9 +56,9 @@ struct BlendFunc {
     constexpr bool operator!=(const BlendFunc& o) const { return !(*this == o); }
 };
 
-inline const BlendFunc BlendFunc::ALPHA_PREMULTIPLIED{GL_ONE, GL_ONE_MINUS_SRC_ALPHA};
-inline const BlendFunc BlendFunc::ALPHA_NON_PREMULTIPLIED{GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA};
-inline const BlendFunc BlendFunc::ADDITIVE{GL_SRC_ALPHA, GL_ONE};
-inline const BlendFunc BlendFunc::DISABLE{GL_ONE, GL_ZERO};
+inline const BlendFunc BlendFunc::ALPHA_PREMULTIPLIED{BlendFactor::One, BlendFactor::OneMinusSrcAlpha};
+inline const BlendFunc BlendFunc::ALPHA_NON_PREMULTIPLIED{BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha};
+inline const BlendFunc BlendFunc::ADDITIVE{BlendFactor::SrcAlpha, BlendFactor::One};
+inline const BlendFunc BlendFunc::DISABLE{BlendFactor::One, BlendFactor::Zero};
 
 } // namespace eng

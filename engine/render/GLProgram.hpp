@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/base/Ref.hpp"
-#include "engine/render/GL.hpp"
 
 #include <string>
 #include <unordered_map>
@@ -13,9 +12,9 @@ namespace eng {
 // by the renderer when the program declares them.
 class GLProgram : public Ref {
 public:
-    static constexpr GLuint kAttributePosition = 0;
-    static constexpr GLuint kAttributeColor = 1;
-    static constexpr GLuint kAttributeTexCoord = 2;
+    static constexpr unsigned int kAttributePosition = 0;
+    static constexpr unsigned int kAttributeColor = 1;
+    static constexpr unsigned int kAttributeTexCoord = 2;
     static constexpr const char* kAttributeNamePosition = "a_position";
     static constexpr const char* kAttributeNameColor = "a_color";
     static constexpr const char* kAttributeNameTexCoord = "a_texCoord";
@@ -30,12 +29,12 @@ public:
     static GLProgram* createWithFilenames(const std::string& vertexFile, const std::string& fragmentFile);
     ~GLProgram() override;
 
-    GLuint getProgram() const { return _program; }
+    unsigned int getProgram() const { return _program; }
     const std::string& getLabel() const { return _label; }
     // -1 when the program has no active uniform of that name.
-    GLint getUniformLocation(const std::string& name) const;
-    GLint getMVPLocation() const { return _mvpLocation; }
-    GLint getTextureLocation() const { return _textureLocation; }
+    int getUniformLocation(const std::string& name) const;
+    int getMVPLocation() const { return _mvpLocation; }
+    int getTextureLocation() const { return _textureLocation; }
 
 protected:
     friend struct AutoreleaseAccess;
@@ -43,13 +42,13 @@ protected:
     bool init(const std::string& vertexSource, const std::string& fragmentSource, const std::string& label);
 
 private:
-    GLuint compile(GLenum type, const std::string& source);
+    unsigned int compile(unsigned int type, const std::string& source);
 
-    GLuint _program = 0;
+    unsigned int _program = 0;
     std::string _label;
-    GLint _mvpLocation = -1;
-    GLint _textureLocation = -1;
-    mutable std::unordered_map<std::string, GLint> _uniformLocations;
+    int _mvpLocation = -1;
+    int _textureLocation = -1;
+    mutable std::unordered_map<std::string, int> _uniformLocations;
 };
 
 } // namespace eng

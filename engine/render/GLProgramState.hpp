@@ -50,7 +50,7 @@ private:
     enum class UniformType { Float, Vec2, Vec3, Vec4, Mat4, Texture };
     struct Uniform {
         std::string name;
-        GLint location = -1;
+        int location = -1;
         UniformType type = UniformType::Float;
         float values[16] = {};
         RefPtr<Texture2D> texture;

@@ -8,6 +8,22 @@ namespace {
 
 constexpr GLuint kUnknown = ~GLuint{0};
 
+// Blend factors carry GL's numbers, so they pass to GL as they are.
+static_assert(static_cast<GLenum>(BlendFactor::Zero) == GL_ZERO && static_cast<GLenum>(BlendFactor::One) == GL_ONE);
+static_assert(static_cast<GLenum>(BlendFactor::SrcColor) == GL_SRC_COLOR &&
+              static_cast<GLenum>(BlendFactor::OneMinusSrcColor) == GL_ONE_MINUS_SRC_COLOR);
+static_assert(static_cast<GLenum>(BlendFactor::SrcAlpha) == GL_SRC_ALPHA &&
+              static_cast<GLenum>(BlendFactor::OneMinusSrcAlpha) == GL_ONE_MINUS_SRC_ALPHA);
+static_assert(static_cast<GLenum>(BlendFactor::DstAlpha) == GL_DST_ALPHA &&
+              static_cast<GLenum>(BlendFactor::OneMinusDstAlpha) == GL_ONE_MINUS_DST_ALPHA);
+static_assert(static_cast<GLenum>(BlendFactor::DstColor) == GL_DST_COLOR &&
+              static_cast<GLenum>(BlendFactor::OneMinusDstColor) == GL_ONE_MINUS_DST_COLOR);
+static_assert(static_cast<GLenum>(BlendFactor::SrcAlphaSaturate) == GL_SRC_ALPHA_SATURATE);
+
+GLenum glFactor(BlendFactor factor) {
+    return static_cast<GLenum>(factor);
+}
+
 struct CachedState {
     GLuint program = kUnknown;
     GLuint textures[GLStateCache::kTextureUnits];
@@ -62,9 +78,9 @@ void GLStateCache::setBlendFunc(const BlendFunc& blend) {
     s.blendKnown = true;
     s.blend = blend;
     if (blend.isSeparate()) {
-        glBlendFuncSeparate(blend.src, blend.dst, blend.srcAlpha, blend.dstAlpha);
+        glBlendFuncSeparate(glFactor(blend.src), glFactor(blend.dst), glFactor(blend.srcAlpha), glFactor(blend.dstAlpha));
     } else {
-        glBlendFunc(blend.src, blend.dst);
+        glBlendFunc(glFactor(blend.src), glFactor(blend.dst));
     }
 }
 

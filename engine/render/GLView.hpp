@@ -3,7 +3,6 @@
 #include "engine/base/Color.hpp"
 #include "engine/base/Rect.hpp"
 #include "engine/base/Ref.hpp"
-#include "engine/render/GL.hpp"
 
 namespace eng {
 
@@ -20,7 +19,7 @@ public:
     virtual void makeCurrent() = 0;
     virtual void swapBuffers() = 0;
     // The framebuffer that stands for the window (0 for a real window's own buffer).
-    virtual GLuint getFramebuffer() const = 0;
+    virtual unsigned int getFramebuffer() const = 0;
 
     // In pixels.
     const Size& getFrameSize() const { return _frameSize; }

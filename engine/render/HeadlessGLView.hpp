@@ -21,7 +21,7 @@ public:
     void makeCurrent() override;
     // Nothing to present; the frame stays in the framebuffer until the next one is drawn.
     void swapBuffers() override {}
-    GLuint getFramebuffer() const override { return _framebuffer; }
+    unsigned int getFramebuffer() const override { return _framebuffer; }
     // Rebuilds the framebuffer at the new size in pixels and refits the design resolution.
     void setFrameSize(const Size& frameSizeInPixels);
 
@@ -38,10 +38,10 @@ private:
     void* _display = nullptr;
     void* _context = nullptr;
     GLContextAttrs _attributes;
-    GLuint _framebuffer = 0;
-    GLuint _colorBuffer = 0;
-    GLuint _depthStencilBuffer = 0;
-    GLuint _stencilBuffer = 0;
+    unsigned int _framebuffer = 0;
+    unsigned int _colorBuffer = 0;
+    unsigned int _depthStencilBuffer = 0;
+    unsigned int _stencilBuffer = 0;
 };
 
 } // namespace eng

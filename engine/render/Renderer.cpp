@@ -205,7 +205,7 @@ void Renderer::createBuffers() {
     }
     if (hasWideIndices()) {
         _quadsPerBatch = kMaxQuadsPerWideDraw;
-        _quadIndexType = GL_UNSIGNED_INT;
+        _wideQuadIndices = true;
     }
     for (std::size_t slot = 0; slot < kBufferRing; ++slot) {
         glGenBuffers(1, &_vertexBuffers[slot].name);
@@ -213,7 +213,7 @@ void Renderer::createBuffers() {
     }
     glGenBuffers(1, &_quadIndexBuffer);
     GLStateCache::bindElementArrayBuffer(_quadIndexBuffer);
-    if (_quadIndexType == GL_UNSIGNED_INT) {
+    if (_wideQuadIndices) {
         uploadQuadIndices<std::uint32_t>(_quadsPerBatch);
     } else {
         uploadQuadIndices<std::uint16_t>(_quadsPerBatch);
@@ -285,8 +285,8 @@ void Renderer::drawCommand(const Command& command) {
                        reinterpret_cast<const void*>(command.firstIndex * sizeof(std::uint16_t)));
     } else {
         GLStateCache::bindElementArrayBuffer(_quadIndexBuffer);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.vertexCount / 4 * 6), _quadIndexType,
-                       nullptr);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.vertexCount / 4 * 6),
+                       _wideQuadIndices ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT, nullptr);
     }
     ++_stats.drawCalls;
 }

@@ -5,7 +5,6 @@
 #include "engine/base/Mat4.hpp"
 #include "engine/base/Rect.hpp"
 #include "engine/base/RefPtr.hpp"
-#include "engine/render/GL.hpp"
 #include "engine/render/GLProgramState.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/Texture2D.hpp"
@@ -65,7 +64,7 @@ public:
 
     // Later drawing goes to the framebuffer (pixels big) whose projection covers sizeInPoints
     // with the origin at the lower left. Nested targets restore the outer one when popped.
-    void pushRenderTarget(GLuint framebuffer, int pixelsWide, int pixelsHigh, const Size& sizeInPoints);
+    void pushRenderTarget(unsigned int framebuffer, int pixelsWide, int pixelsHigh, const Size& sizeInPoints);
     void popRenderTarget();
     bool hasRenderTarget() const { return !_targets.empty(); }
     // Fills the whole current target with the colour, scissor rectangles aside.
@@ -83,7 +82,7 @@ public:
 
 private:
     struct Target {
-        GLuint framebuffer = 0;
+        unsigned int framebuffer = 0;
         Rect viewport;
         Size points;
         Mat4 projection;
@@ -119,15 +118,16 @@ private:
 
     static constexpr std::size_t kBufferRing = 3;
     struct StreamBuffer {
-        GLuint name = 0;
+        unsigned int name = 0;
         std::size_t capacityBytes = 0;
     };
     StreamBuffer _vertexBuffers[kBufferRing];
     StreamBuffer _triangleIndexBuffers[kBufferRing];
     std::size_t _ringSlot = 0;
-    GLuint _quadIndexBuffer = 0;
+    unsigned int _quadIndexBuffer = 0;
     std::size_t _quadsPerBatch = kMaxQuadsPerDraw;
-    GLenum _quadIndexType = GL_UNSIGNED_SHORT;
+    // 32-bit quad indices where the driver has them, else 16-bit.
+    bool _wideQuadIndices = false;
     const GLProgramState* _appliedState = nullptr;
 
     Stats _stats;

@@ -1,6 +1,7 @@
 #include "engine/render/ScreenCapture.hpp"
 
 #include "engine/base/Log.hpp"
+#include "engine/render/GL.hpp"
 #include "engine/render/GLView.hpp"
 #include "engine/render/Image.hpp"
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/render/GL.hpp"
-
 #include <string>
 
 namespace eng {
@@ -20,7 +18,7 @@ public:
     // RGBA pixels of a framebuffer's lower-left width x height block; topRowFirst puts the
     // picture's top row first (as PNG files keep it), otherwise rows come bottom-up as GL keeps
     // them. The result holds premultiplied alpha. Autoreleased; null on a bad size.
-    static Image* readFramebuffer(GLuint framebuffer, int width, int height, bool topRowFirst);
+    static Image* readFramebuffer(unsigned int framebuffer, int width, int height, bool topRowFirst);
 };
 
 } // namespace eng

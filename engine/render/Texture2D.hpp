@@ -2,7 +2,6 @@
 
 #include "engine/base/Ref.hpp"
 #include "engine/base/Size.hpp"
-#include "engine/render/GL.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -31,7 +30,7 @@ public:
     // Replaces a rectangle of the content (x, y from row 0), data in the texture's format.
     void updateWithData(const void* data, int x, int y, int width, int height);
 
-    GLuint getName() const { return _name; }
+    unsigned int getName() const { return _name; }
     int getPixelsWide() const { return _pixelsWide; }
     int getPixelsHigh() const { return _pixelsHigh; }
     // In points; one texel is one point.
@@ -53,9 +52,9 @@ protected:
     Texture2D() = default;
 
 private:
-    void setFilter(GLint filter);
+    void setFilter(int filter);
 
-    GLuint _name = 0;
+    unsigned int _name = 0;
     int _pixelsWide = 0;
     int _pixelsHigh = 0;
     PixelFormat _format = PixelFormat::RGBA8888;

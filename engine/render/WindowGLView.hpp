@@ -23,7 +23,7 @@ public:
     bool isOpenGLReady() const override { return _context != nullptr; }
     void makeCurrent() override;
     void swapBuffers() override;
-    GLuint getFramebuffer() const override { return 0; }
+    unsigned int getFramebuffer() const override { return 0; }
     // Borrowed; lives as long as the view.
     SDL_Window* getWindow() const { return _window; }
 

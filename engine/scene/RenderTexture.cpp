@@ -5,7 +5,6 @@
 #include "engine/platform/FileUtils.hpp"
 #include "engine/render/Image.hpp"
 #include "engine/render/Renderer.hpp"
-#include "engine/render/ScreenCapture.hpp"
 #include "engine/scene/Director.hpp"
 #include "engine/scene/Sprite.hpp"
 
@@ -35,9 +34,6 @@ RenderTexture::~RenderTexture() {
     if (_renderer) {
         end();
     }
-    if (_framebuffer != 0) {
-        glDeleteFramebuffers(1, &_framebuffer);
-    }
 }
 
 bool RenderTexture::initWithSize(int width, int height, Texture2D::PixelFormat format) {
@@ -48,26 +44,19 @@ bool RenderTexture::initWithSize(int width, int height, Texture2D::PixelFormat f
         log("RenderTexture: RGB888 is not a render format; using RGBA8888");
         format = Texture2D::PixelFormat::RGBA8888;
     }
-    _texture = Texture2D::createWithData(nullptr, format, width, height, true);
-    if (!_texture) {
+    Texture2D* texture = Texture2D::createWithData(nullptr, format, width, height, true);
+    if (!texture) {
         log("RenderTexture: cannot make a %dx%d texture", width, height);
         return false;
     }
-    GLint previous = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    glGenFramebuffers(1, &_framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture->getName(), 0);
-    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
-    if (status != GL_FRAMEBUFFER_COMPLETE) {
-        log("RenderTexture: %dx%d framebuffer incomplete (0x%x)", width, height, status);
+    _target = RenderTarget::create(texture);
+    if (!_target) {
         return false;
     }
 
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
-    setContentSize(_texture->getContentSize());
-    _sprite = Sprite::createWithTexture(_texture.get());
+    setContentSize(texture->getContentSize());
+    _sprite = Sprite::createWithTexture(texture);
     _sprite->setFlippedY(true);
     _sprite->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
     addChild(_sprite);
@@ -78,8 +67,7 @@ bool RenderTexture::initWithSize(int width, int height, Texture2D::PixelFormat f
 void RenderTexture::begin() {
     assert(!_renderer && "RenderTexture::begin twice without end");
     _renderer = activeRenderer();
-    _renderer->pushRenderTarget(_framebuffer, _texture->getPixelsWide(), _texture->getPixelsHigh(),
-                                _texture->getContentSize());
+    _target->pushOnto(_renderer);
 }
 
 void RenderTexture::beginWithClear(float r, float g, float b, float a) {
@@ -119,8 +107,7 @@ Image* RenderTexture::newImage(bool flipped) {
     if (_renderer) {
         _renderer->flush();
     }
-    return ScreenCapture::readFramebuffer(_framebuffer, _texture->getPixelsWide(), _texture->getPixelsHigh(),
-                                          flipped);
+    return _target->readPixels(flipped);
 }
 
 bool RenderTexture::saveToFile(const std::string& filename, bool withAlpha) {

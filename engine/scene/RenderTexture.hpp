@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/base/RefPtr.hpp"
-#include "engine/render/GL.hpp"
+#include "engine/render/RenderTarget.hpp"
 #include "engine/render/Texture2D.hpp"
 #include "engine/scene/Node.hpp"
 
+#include <memory>
 #include <string>
 
 namespace eng {
@@ -39,7 +39,7 @@ public:
 
     // The sprite that shows the texture (a child of this node, flipped so it appears upright).
     Sprite* getSprite() const { return _sprite; }
-    Texture2D* getTexture() const { return _texture.get(); }
+    Texture2D* getTexture() const { return _target ? _target->getTexture() : nullptr; }
 
     // The content read back: flipped puts the picture's top row first (the order PNG files keep);
     // otherwise rows come bottom-up as GL stores them. Premultiplied alpha (255 for RGB565).
@@ -54,8 +54,7 @@ protected:
     RenderTexture() = default;
 
 private:
-    GLuint _framebuffer = 0;
-    RefPtr<Texture2D> _texture;
+    std::unique_ptr<RenderTarget> _target;
     Sprite* _sprite = nullptr;
     Renderer* _renderer = nullptr;
 };

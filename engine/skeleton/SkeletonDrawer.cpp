@@ -26,11 +26,11 @@ BlendFunc SkeletonDrawer::blendFuncFor(SlotBlendMode mode, bool premultipliedAlp
     case SlotBlendMode::Normal:
         return premultipliedAlpha ? BlendFunc::ALPHA_PREMULTIPLIED : BlendFunc::ALPHA_NON_PREMULTIPLIED;
     case SlotBlendMode::Additive:
-        return premultipliedAlpha ? BlendFunc(GL_ONE, GL_ONE) : BlendFunc(GL_SRC_ALPHA, GL_ONE);
+        return premultipliedAlpha ? BlendFunc(BlendFactor::One, BlendFactor::One) : BlendFunc(BlendFactor::SrcAlpha, BlendFactor::One);
     case SlotBlendMode::Multiply:
-        return {GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA};
+        return {BlendFactor::DstColor, BlendFactor::OneMinusSrcAlpha};
     case SlotBlendMode::Screen:
-        return {GL_ONE, GL_ONE_MINUS_SRC_COLOR};
+        return {BlendFactor::One, BlendFactor::OneMinusSrcColor};
     }
     return BlendFunc::ALPHA_PREMULTIPLIED;
 }

@@ -83,7 +83,7 @@ TEST_F(ParticleConfigReaderTest, MapsEveryKeyToItsField) {
     EXPECT_EQ(c.startColorVariance, eng::Color4F(0.05f, 0.0f, 0.0f, 0.06f));
     EXPECT_EQ(c.finishColor, eng::Color4F(0.5f, 0.6f, 0.7f, 0.8f));
     EXPECT_EQ(c.finishColorVariance, eng::Color4F(0.0f, 0.0f, 0.07f, 0.0f));
-    EXPECT_EQ(c.blendFunc, eng::BlendFunc(GL_ONE, GL_ONE));
+    EXPECT_EQ(c.blendFunc, eng::BlendFunc(eng::BlendFactor::One, eng::BlendFactor::One));
     EXPECT_EQ(c.textureFileName, "spark.png");
     EXPECT_EQ(c.textureImageData, "H4sI");
     EXPECT_TRUE(c.textureFlippedVertically);
@@ -107,7 +107,7 @@ TEST_F(ParticleConfigReaderTest, MapsEveryKeyToItsField) {
 TEST_F(ParticleConfigReaderTest, AbsentKeysTakeTheFormatsDefaults) {
     const ParticleConfig c = read("<key>particleLifespan</key><real>1</real>");
     EXPECT_EQ(c.mode, ParticleEmitterMode::Gravity);
-    EXPECT_EQ(c.blendFunc, eng::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA));
+    EXPECT_EQ(c.blendFunc, eng::BlendFunc(eng::BlendFactor::SrcAlpha, eng::BlendFactor::OneMinusSrcAlpha));
     EXPECT_FALSE(c.textureFlippedVertically);
     EXPECT_FALSE(c.gravityMode.rotationIsDirection);
     EXPECT_FLOAT_EQ(c.duration, 0.0f);
@@ -156,7 +156,7 @@ TEST_F(ParticleConfigReaderTest, ReplacesDoubtfulValuesAndNamesTheKey) {
          "<key>particleLifespan</key><real>1e-30</real><key>maxParticles</key><integer>10</integer>",
          "particleLifespan", [](const ParticleConfig& c) { EXPECT_FLOAT_EQ(c.emissionRate(), 0.0f); }},
         {"unknown blend factor", life + "<key>blendFuncSource</key><integer>5</integer>", "blendFuncSource",
-         [](const ParticleConfig& c) { EXPECT_EQ(c.blendFunc.src, static_cast<GLenum>(GL_SRC_ALPHA)); }},
+         [](const ParticleConfig& c) { EXPECT_EQ(c.blendFunc.src, eng::BlendFactor::SrcAlpha); }},
         {"not a number", life + "<key>speed</key><real>nan</real>", "speed",
          [](const ParticleConfig& c) { EXPECT_FLOAT_EQ(c.gravityMode.speed, 0.0f); }},
         {"infinite", life + "<key>gravityy</key><real>-inf</real>", "gravityy",

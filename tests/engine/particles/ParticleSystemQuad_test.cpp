@@ -232,9 +232,9 @@ TEST_F(ParticleSystemQuadTest, DrawsItsParticlesWithTheTextureAndBlendOfItsFile)
         eng::BlendFunc blend;
         eng::Color4B centre;
     } cases[] = {
-        {"burst.plist", {GL_ONE, GL_ONE_MINUS_SRC_ALPHA}, {255, 255, 255, 255}},
-        {"endless.plist", {GL_ONE, GL_ONE}, {255, 255, 255, 255}},
-        {"embedded.plist", {GL_ONE, GL_ONE_MINUS_SRC_ALPHA}, {0, 255, 0, 255}},
+        {"burst.plist", {eng::BlendFactor::One, eng::BlendFactor::OneMinusSrcAlpha}, {255, 255, 255, 255}},
+        {"endless.plist", {eng::BlendFactor::One, eng::BlendFactor::One}, {255, 255, 255, 255}},
+        {"embedded.plist", {eng::BlendFactor::One, eng::BlendFactor::OneMinusSrcAlpha}, {0, 255, 0, 255}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

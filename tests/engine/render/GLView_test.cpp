@@ -12,7 +12,7 @@ public:
     bool isOpenGLReady() const override { return false; }
     void makeCurrent() override {}
     void swapBuffers() override {}
-    GLuint getFramebuffer() const override { return 0; }
+    unsigned int getFramebuffer() const override { return 0; }
 };
 
 TEST(GLViewTest, PoliciesPlaceTheDesignAreaInTheFrame) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/AutoreleasePool.hpp"
 #include "engine/base/RefPtr.hpp"
+#include "engine/render/GL.hpp"
 #include "engine/render/Image.hpp"
 #include "engine/render/ScreenCapture.hpp"
 #include "support/HeadlessGL.hpp"

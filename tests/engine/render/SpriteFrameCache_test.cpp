@@ -3,6 +3,7 @@
 #include "engine/base/AutoreleasePool.hpp"
 #include "engine/base/RefTracker.hpp"
 #include "engine/platform/FileUtils.hpp"
+#include "engine/render/GL.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "support/HeadlessGL.hpp"
 #include "support/LogCapture.hpp"

@@ -1,6 +1,7 @@
 #include "engine/render/Texture2D.hpp"
 
 #include "engine/base/AutoreleasePool.hpp"
+#include "engine/render/GL.hpp"
 #include "engine/render/Image.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/ScreenCapture.hpp"

@@ -10,7 +10,7 @@
 
 namespace {
 
-const eng::BlendFunc kErase{GL_ZERO, GL_ONE_MINUS_SRC_ALPHA};
+const eng::BlendFunc kErase{eng::BlendFactor::Zero, eng::BlendFactor::OneMinusSrcAlpha};
 const eng::Color4F kOpaqueWhite{1, 1, 1, 1};
 
 float distanceToSegment(eng::Vec2 p, eng::Vec2 a, eng::Vec2 b) {
@@ -73,7 +73,7 @@ TEST_F(DrawNodeTest, SolidShapesFillWhatTheyEncloseInPremultipliedColour) {
 
 TEST_F(DrawNodeTest, AFadeCircleMultipliesWhatItCoversByItsAlpha) {
     eng::DrawNode* fade = eng::DrawNode::create();
-    fade->setBlendFunc({GL_ZERO, GL_SRC_ALPHA});
+    fade->setBlendFunc({eng::BlendFactor::Zero, eng::BlendFactor::SrcAlpha});
     fade->drawSolidCircle({32, 32}, 32, 0, 200, {0, 0, 0, 0.5f});
     const eng::Image* picture = render(fade, 64, 64, {0.8f, 0.4f, 0.2f, 1.0f});
     EXPECT_TRUE(near(at(picture, 32, 32), eng::Color4B(102, 51, 26, 128), 1));

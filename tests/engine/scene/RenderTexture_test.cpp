@@ -50,15 +50,15 @@ TEST_F(RenderTextureTest, BlendFunctionsGiveTheExpectedTexels) {
         float destinationFactor[4];
     } cases[] = {
         {"stamp (ONE, ONE_MINUS_SRC_ALPHA)",
-         {GL_ONE, GL_ONE_MINUS_SRC_ALPHA},
+         {eng::BlendFactor::One, eng::BlendFactor::OneMinusSrcAlpha},
          {1, 1, 1, 1},
          {1 - sa, 1 - sa, 1 - sa, 1 - sa}},
         {"erase (ZERO, ONE_MINUS_SRC_ALPHA)",
-         {GL_ZERO, GL_ONE_MINUS_SRC_ALPHA},
+         {eng::BlendFactor::Zero, eng::BlendFactor::OneMinusSrcAlpha},
          {0, 0, 0, 0},
          {1 - sa, 1 - sa, 1 - sa, 1 - sa}},
-        {"fade (ZERO, SRC_ALPHA)", {GL_ZERO, GL_SRC_ALPHA}, {0, 0, 0, 0}, {sa, sa, sa, sa}},
-        {"replace (ONE, SRC_ALPHA)", {GL_ONE, GL_SRC_ALPHA}, {1, 1, 1, 1}, {sa, sa, sa, sa}},
+        {"fade (ZERO, SRC_ALPHA)", {eng::BlendFactor::Zero, eng::BlendFactor::SrcAlpha}, {0, 0, 0, 0}, {sa, sa, sa, sa}},
+        {"replace (ONE, SRC_ALPHA)", {eng::BlendFactor::One, eng::BlendFactor::SrcAlpha}, {1, 1, 1, 1}, {sa, sa, sa, sa}},
     };
     for (const auto& c : cases) {
         eng::Sprite* sprite = solidSprite({255, 0, 0, 128}, 8);

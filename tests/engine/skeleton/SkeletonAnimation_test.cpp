@@ -239,12 +239,12 @@ TEST_F(SkeletonAnimationTest, BlendModesMapToTheirFactors) {
     using eng::SlotBlendMode;
     EXPECT_EQ(SkeletonDrawer::blendFuncFor(SlotBlendMode::Normal, true), BlendFunc::ALPHA_PREMULTIPLIED);
     EXPECT_EQ(SkeletonDrawer::blendFuncFor(SlotBlendMode::Normal, false), BlendFunc::ALPHA_NON_PREMULTIPLIED);
-    EXPECT_EQ(SkeletonDrawer::blendFuncFor(SlotBlendMode::Additive, true), BlendFunc(GL_ONE, GL_ONE));
-    EXPECT_EQ(SkeletonDrawer::blendFuncFor(SlotBlendMode::Additive, false), BlendFunc(GL_SRC_ALPHA, GL_ONE));
+    EXPECT_EQ(SkeletonDrawer::blendFuncFor(SlotBlendMode::Additive, true), BlendFunc(eng::BlendFactor::One, eng::BlendFactor::One));
+    EXPECT_EQ(SkeletonDrawer::blendFuncFor(SlotBlendMode::Additive, false), BlendFunc(eng::BlendFactor::SrcAlpha, eng::BlendFactor::One));
     EXPECT_EQ(SkeletonDrawer::blendFuncFor(SlotBlendMode::Multiply, true),
-              BlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA));
+              BlendFunc(eng::BlendFactor::DstColor, eng::BlendFactor::OneMinusSrcAlpha));
     EXPECT_EQ(SkeletonDrawer::blendFuncFor(SlotBlendMode::Screen, false),
-              BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR));
+              BlendFunc(eng::BlendFactor::One, eng::BlendFactor::OneMinusSrcColor));
 }
 
 TEST_F(SkeletonAnimationTest, DrawingBatchesSlotsThatShareTextureAndBlend) {
