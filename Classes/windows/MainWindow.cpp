@@ -134,8 +134,8 @@ void MainWindow::addSkStart() {
     _startLocked = true;
     _skStart->update(0.0f);
     _startBounds.update(*_skStart->getSkeleton(), true);
-    _startPolygon =
-        _startBounds.getPolygon(_skStart->getAttachment(title::kStartOutlineSlot, title::kStartOutlineAttachment));
+    _startPolygon = _startBounds.getPolygon(
+        _skStart->getAttachment(title::kStartOutlineSlot, title::kStartOutlineAttachment));
     if (!_startPolygon) {
         eng::log("MainWindow: the start button has no outline \"%s\" in slot \"%s\"",
                  title::kStartOutlineAttachment, title::kStartOutlineSlot);

@@ -376,11 +376,9 @@ void WindowBase::scaleInToNodeAction(float delay, eng::FiniteTimeAction* first, 
     if (!node) {
         return;
     }
-    node->runAction(
-        eng::Sequence::create(eng::DelayTime::create(delay), first,
-                              eng::ScaleTo::create(upTime, WindowRecipes::kPopUpSwell),
-                              eng::ScaleTo::create(backTime, WindowRecipes::kPopUpRest), eng::DelayTime::create(after),
-                              last));
+    node->runAction(eng::Sequence::create(
+        eng::DelayTime::create(delay), first, eng::ScaleTo::create(upTime, WindowRecipes::kPopUpSwell),
+        eng::ScaleTo::create(backTime, WindowRecipes::kPopUpRest), eng::DelayTime::create(after), last));
 }
 
 void WindowBase::popupSavePictureSuccessMsgBox() {

@@ -21,8 +21,8 @@ namespace {
 std::vector<eng::Sprite*> createSprites(const bench::Options& options, eng::Texture2D* atlas,
                                         eng::Layer* layer) {
     // Straight alpha, blended as the comparison prescribes.
-    const eng::BlendFunc blend(eng::BlendFactor::SrcAlpha, eng::BlendFactor::OneMinusSrcAlpha, eng::BlendFactor::One,
-                               eng::BlendFactor::OneMinusSrcAlpha);
+    const eng::BlendFunc blend(eng::BlendFactor::SrcAlpha, eng::BlendFactor::OneMinusSrcAlpha,
+                               eng::BlendFactor::One, eng::BlendFactor::OneMinusSrcAlpha);
     std::vector<eng::SpriteFrame*> frames;
     for (int cell = 0; cell < bench::kCellCount; ++cell) {
         const eng::Rect rect(static_cast<float>(cell % bench::kCellsPerRow * bench::kCellSide),

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/Vec2.hpp"
 #include "engine/actions/Action.hpp"
+#include "engine/base/Vec2.hpp"
 
 namespace eng {
 

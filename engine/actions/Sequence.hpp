@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/RefPtr.hpp"
 #include "engine/actions/Action.hpp"
+#include "engine/base/RefPtr.hpp"
 
 #include <vector>
 

@@ -23,7 +23,8 @@ enum class BlendFactor : std::uint16_t {
 // Whether the stored number names a blend factor.
 constexpr bool isBlendFactorCode(long code) {
     return code == 0 || code == 1 ||
-           (code >= static_cast<long>(BlendFactor::SrcColor) && code <= static_cast<long>(BlendFactor::SrcAlphaSaturate));
+           (code >= static_cast<long>(BlendFactor::SrcColor) &&
+            code <= static_cast<long>(BlendFactor::SrcAlphaSaturate));
 }
 
 // Source and destination blend factors, with separate factors for the alpha channel when they differ.
@@ -57,7 +58,8 @@ struct BlendFunc {
 };
 
 inline const BlendFunc BlendFunc::ALPHA_PREMULTIPLIED{BlendFactor::One, BlendFactor::OneMinusSrcAlpha};
-inline const BlendFunc BlendFunc::ALPHA_NON_PREMULTIPLIED{BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha};
+inline const BlendFunc BlendFunc::ALPHA_NON_PREMULTIPLIED{BlendFactor::SrcAlpha,
+                                                          BlendFactor::OneMinusSrcAlpha};
 inline const BlendFunc BlendFunc::ADDITIVE{BlendFactor::SrcAlpha, BlendFactor::One};
 inline const BlendFunc BlendFunc::DISABLE{BlendFactor::One, BlendFactor::Zero};
 

@@ -9,7 +9,8 @@ namespace {
 constexpr GLuint kUnknown = ~GLuint{0};
 
 // Blend factors carry GL's numbers, so they pass to GL as they are.
-static_assert(static_cast<GLenum>(BlendFactor::Zero) == GL_ZERO && static_cast<GLenum>(BlendFactor::One) == GL_ONE);
+static_assert(static_cast<GLenum>(BlendFactor::Zero) == GL_ZERO &&
+              static_cast<GLenum>(BlendFactor::One) == GL_ONE);
 static_assert(static_cast<GLenum>(BlendFactor::SrcColor) == GL_SRC_COLOR &&
               static_cast<GLenum>(BlendFactor::OneMinusSrcColor) == GL_ONE_MINUS_SRC_COLOR);
 static_assert(static_cast<GLenum>(BlendFactor::SrcAlpha) == GL_SRC_ALPHA &&
@@ -78,7 +79,8 @@ void GLStateCache::setBlendFunc(const BlendFunc& blend) {
     s.blendKnown = true;
     s.blend = blend;
     if (blend.isSeparate()) {
-        glBlendFuncSeparate(glFactor(blend.src), glFactor(blend.dst), glFactor(blend.srcAlpha), glFactor(blend.dstAlpha));
+        glBlendFuncSeparate(glFactor(blend.src), glFactor(blend.dst), glFactor(blend.srcAlpha),
+                            glFactor(blend.dstAlpha));
     } else {
         glBlendFunc(glFactor(blend.src), glFactor(blend.dst));
     }

@@ -20,8 +20,8 @@ std::unique_ptr<RenderTarget> RenderTarget::create(Texture2D* texture) {
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     if (status != GL_FRAMEBUFFER_COMPLETE) {
-        log("RenderTexture: %dx%d framebuffer incomplete (0x%x)", texture->getPixelsWide(), texture->getPixelsHigh(),
-            status);
+        log("RenderTexture: %dx%d framebuffer incomplete (0x%x)", texture->getPixelsWide(),
+            texture->getPixelsHigh(), status);
         glDeleteFramebuffers(1, &framebuffer);
         return nullptr;
     }

@@ -1,12 +1,12 @@
 #include "engine/scene/Director.hpp"
 
+#include "engine/actions/ActionManager.hpp"
 #include "engine/base/AutoreleasePool.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/events/EventDispatcher.hpp"
 #include "engine/platform/Device.hpp"
 #include "engine/render/GLView.hpp"
 #include "engine/render/Renderer.hpp"
-#include "engine/actions/ActionManager.hpp"
 #include "engine/scene/Label.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Scheduler.hpp"

@@ -1,10 +1,10 @@
 #include "engine/scene/Node.hpp"
 
+#include "engine/actions/Action.hpp"
+#include "engine/actions/ActionManager.hpp"
 #include "engine/base/MakeAutoreleased.hpp"
 #include "engine/base/MathConstants.hpp"
 #include "engine/events/EventDispatcher.hpp"
-#include "engine/actions/Action.hpp"
-#include "engine/actions/ActionManager.hpp"
 #include "engine/scene/Director.hpp"
 #include "engine/scene/Scheduler.hpp"
 

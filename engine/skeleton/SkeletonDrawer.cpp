@@ -26,7 +26,8 @@ BlendFunc SkeletonDrawer::blendFuncFor(SlotBlendMode mode, bool premultipliedAlp
     case SlotBlendMode::Normal:
         return premultipliedAlpha ? BlendFunc::ALPHA_PREMULTIPLIED : BlendFunc::ALPHA_NON_PREMULTIPLIED;
     case SlotBlendMode::Additive:
-        return premultipliedAlpha ? BlendFunc(BlendFactor::One, BlendFactor::One) : BlendFunc(BlendFactor::SrcAlpha, BlendFactor::One);
+        return premultipliedAlpha ? BlendFunc(BlendFactor::One, BlendFactor::One)
+                                  : BlendFunc(BlendFactor::SrcAlpha, BlendFactor::One);
     case SlotBlendMode::Multiply:
         return {BlendFactor::DstColor, BlendFactor::OneMinusSrcAlpha};
     case SlotBlendMode::Screen:

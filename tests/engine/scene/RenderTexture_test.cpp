@@ -57,8 +57,14 @@ TEST_F(RenderTextureTest, BlendFunctionsGiveTheExpectedTexels) {
          {eng::BlendFactor::Zero, eng::BlendFactor::OneMinusSrcAlpha},
          {0, 0, 0, 0},
          {1 - sa, 1 - sa, 1 - sa, 1 - sa}},
-        {"fade (ZERO, SRC_ALPHA)", {eng::BlendFactor::Zero, eng::BlendFactor::SrcAlpha}, {0, 0, 0, 0}, {sa, sa, sa, sa}},
-        {"replace (ONE, SRC_ALPHA)", {eng::BlendFactor::One, eng::BlendFactor::SrcAlpha}, {1, 1, 1, 1}, {sa, sa, sa, sa}},
+        {"fade (ZERO, SRC_ALPHA)",
+         {eng::BlendFactor::Zero, eng::BlendFactor::SrcAlpha},
+         {0, 0, 0, 0},
+         {sa, sa, sa, sa}},
+        {"replace (ONE, SRC_ALPHA)",
+         {eng::BlendFactor::One, eng::BlendFactor::SrcAlpha},
+         {1, 1, 1, 1},
+         {sa, sa, sa, sa}},
     };
     for (const auto& c : cases) {
         eng::Sprite* sprite = solidSprite({255, 0, 0, 128}, 8);

@@ -179,7 +179,10 @@ TEST_F(SpriteTest, MissingPicturesAndFramesShowTheCheckerWhileItIsShown) {
         std::function<eng::Node*()> make;
     } cases[] = {
         {"file", [] { return eng::Sprite::create("missing.png"); }},
-        {"part of a file", [] { return eng::Sprite::create("missing.png", {0, 0, 4, 4}); }},
+        {"part of a file",
+         [] {
+             return eng::Sprite::create("missing.png", {0, 0, 4, 4});
+         }},
         {"frame", [] { return eng::Sprite::createWithSpriteFrameName("missing_frame.png"); }},
         {"file swapped in",
          [this] {
@@ -193,8 +196,12 @@ TEST_F(SpriteTest, MissingPicturesAndFramesShowTheCheckerWhileItIsShown) {
              sprite->setSpriteFrame("missing_frame.png");
              return sprite;
          }},
-        {"nine-slice file", [] { return eng::Scale9Sprite::create("missing.png", {1, 1, 1, 1}); }},
-        {"nine-slice frame", [] { return eng::Scale9Sprite::createWithSpriteFrameName("missing_frame.png"); }},
+        {"nine-slice file",
+         [] {
+             return eng::Scale9Sprite::create("missing.png", {1, 1, 1, 1});
+         }},
+        {"nine-slice frame",
+         [] { return eng::Scale9Sprite::createWithSpriteFrameName("missing_frame.png"); }},
     };
     auto shown = std::make_unique<test::ShowMissingPictures>();
     for (const auto& c : cases) {

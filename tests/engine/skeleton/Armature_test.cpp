@@ -13,8 +13,8 @@
 #include "engine/skeleton/ArmatureDataManager.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
 #include "skeleton/SkeletonFixtures.hpp"
-#include "support/ContentDir.hpp"
 #include "skeleton/SkeletonSceneTest.hpp"
+#include "support/ContentDir.hpp"
 #include "support/LogCapture.hpp"
 
 #include <gtest/gtest.h>

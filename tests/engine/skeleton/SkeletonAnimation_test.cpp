@@ -239,8 +239,10 @@ TEST_F(SkeletonAnimationTest, BlendModesMapToTheirFactors) {
     using eng::SlotBlendMode;
     EXPECT_EQ(SkeletonDrawer::blendFuncFor(SlotBlendMode::Normal, true), BlendFunc::ALPHA_PREMULTIPLIED);
     EXPECT_EQ(SkeletonDrawer::blendFuncFor(SlotBlendMode::Normal, false), BlendFunc::ALPHA_NON_PREMULTIPLIED);
-    EXPECT_EQ(SkeletonDrawer::blendFuncFor(SlotBlendMode::Additive, true), BlendFunc(eng::BlendFactor::One, eng::BlendFactor::One));
-    EXPECT_EQ(SkeletonDrawer::blendFuncFor(SlotBlendMode::Additive, false), BlendFunc(eng::BlendFactor::SrcAlpha, eng::BlendFactor::One));
+    EXPECT_EQ(SkeletonDrawer::blendFuncFor(SlotBlendMode::Additive, true),
+              BlendFunc(eng::BlendFactor::One, eng::BlendFactor::One));
+    EXPECT_EQ(SkeletonDrawer::blendFuncFor(SlotBlendMode::Additive, false),
+              BlendFunc(eng::BlendFactor::SrcAlpha, eng::BlendFactor::One));
     EXPECT_EQ(SkeletonDrawer::blendFuncFor(SlotBlendMode::Multiply, true),
               BlendFunc(eng::BlendFactor::DstColor, eng::BlendFactor::OneMinusSrcAlpha));
     EXPECT_EQ(SkeletonDrawer::blendFuncFor(SlotBlendMode::Screen, false),
