@@ -2,6 +2,7 @@
 
 #include "data/ItemTbl.hpp"
 #include "data/MessageTbl.hpp"
+#include "data/SkGlassJamTbl.hpp"
 #include "data/SkMaterialTbl.hpp"
 #include "data/WindowsPathTbl.hpp"
 
@@ -10,6 +11,7 @@ void ConfigManager::loadConfig() {
     SkMaterialTbl::getInstance()->loadTbl();
     ItemTbl::getInstance()->loadTbl();
     MessageTbl::getInstance()->loadTbl();
+    SkGlassJamTbl::getInstance()->loadTbl();
 }
 
 void ConfigManager::clearConfig() {
@@ -17,4 +19,5 @@ void ConfigManager::clearConfig() {
     SkMaterialTbl::getInstance()->clearTbl();
     ItemTbl::getInstance()->clearTbl();
     MessageTbl::getInstance()->clearTbl();
+    SkGlassJamTbl::getInstance()->clearTbl();
 }

@@ -18,27 +18,29 @@ const eng::Bone* effectBone(eng::SkeletonAnimation* skeleton, const std::string&
 
 } // namespace
 
-void placeBoneEffect(eng::SkeletonAnimation* skeleton, const std::string& effectFile,
-                     const std::string& boneName, int tag, int zOrder) {
+eng::ParticleSystemQuad* placeBoneEffect(eng::SkeletonAnimation* skeleton, const std::string& effectFile,
+                                         const std::string& boneName, int tag, int zOrder) {
     const eng::Bone* bone = effectBone(skeleton, effectFile, boneName);
     if (!bone) {
-        return;
+        return nullptr;
     }
-    eng::Node* effect = skeleton->getChildByTag(tag);
+    auto* effect = dynamic_cast<eng::ParticleSystemQuad*>(skeleton->getChildByTag(tag));
     if (!effect) {
         effect = eng::ParticleSystemQuad::create(effectFile);
         skeleton->addChild(effect, zOrder, tag);
     }
     effect->setPosition(bone->getWorldX(), bone->getWorldY());
+    return effect;
 }
 
-void addBoneEffect(eng::SkeletonAnimation* skeleton, const std::string& effectFile,
-                   const std::string& boneName, int tag, int zOrder) {
+eng::ParticleSystemQuad* addBoneEffect(eng::SkeletonAnimation* skeleton, const std::string& effectFile,
+                                       const std::string& boneName, int tag, int zOrder) {
     const eng::Bone* bone = effectBone(skeleton, effectFile, boneName);
     if (!bone) {
-        return;
+        return nullptr;
     }
-    eng::Node* effect = eng::ParticleSystemQuad::create(effectFile);
+    eng::ParticleSystemQuad* effect = eng::ParticleSystemQuad::create(effectFile);
     skeleton->addChild(effect, zOrder, tag);
     effect->setPosition(bone->getWorldX(), bone->getWorldY());
+    return effect;
 }

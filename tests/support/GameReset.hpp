@@ -17,6 +17,7 @@
 #include "engine/scene/Director.hpp"
 #include "engine/skeleton/ArmatureDataManager.hpp"
 #include "platform/SoundManage.hpp"
+#include "props/SkGlassJamManager.hpp"
 #include "props/SkMaterialManager.hpp"
 #include "vex/Random.hpp"
 #include "windows/decoration/DecorativeManager.hpp"
@@ -34,6 +35,7 @@ inline void resetGame(const std::string& dataDir) {
     WindowsManager::getInstance()->clearAllWindow();
     eng::Director::getInstance()->reset();
     SkMaterialManager::getInstance()->clearAllMaterial();
+    SkGlassJamManager::getInstance()->clearAllGlassJam();
     eng::AutoreleasePool::drain();
     eng::FileUtils::getInstance()->setWritablePath(dataDir);
     eng::UserDefault::getInstance()->reload();

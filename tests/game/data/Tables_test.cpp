@@ -1,6 +1,7 @@
 #include "data/ItemTbl.hpp"
 #include "data/JsonReader.hpp"
 #include "data/MessageTbl.hpp"
+#include "data/SkGlassJamTbl.hpp"
 #include "data/SkMaterialTbl.hpp"
 #include "data/WindowsPathTbl.hpp"
 #include "support/ContentDir.hpp"
@@ -117,3 +118,44 @@ TEST_F(TablesTest, IngredientRowsKeepEachColumnUnderItsOwnGetter) {
 }
 
 } // namespace
+
+TEST_F(TablesTest, JarRowsKeepEachColumnUnderItsOwnGetterAndLoadWithTheOtherTables) {
+    content.write(SkGlassJamTbl::kFile, R"([
+        {"ID": 4, "SoundID": 54, "JsonName": "Ani/j.json", "AtlasName": "Ani/a.atlas", "AniIdleEmpty": "e",
+         "AniIdleFull": "f", "AniHangEmpty": "he", "AniHangFull": "hf", "AniPour": "p", "AniGrowUp": "g",
+         "CutImgLeft": "l.png", "CutImgMid": "m.png", "CutImgRight": "r.png"},
+        {"ID": 4, "SoundID": 7, "JsonName": "Ani/later.json"}
+    ])");
+    SkGlassJamTbl* table = SkGlassJamTbl::getInstance();
+    ConfigManager::getInstance()->loadConfig();
+    const SkGlassJamInfo* banana = table->getGlassJamInfoByID(4);
+    ASSERT_NE(banana, nullptr);
+    EXPECT_EQ(banana->getSoundID(), 7) << "the later row of an id replaces the earlier";
+    EXPECT_EQ(banana->getJsonName(), "Ani/later.json");
+    EXPECT_EQ(banana->getAniPour(), "");
+    content.write(SkGlassJamTbl::kFile, R"([
+        {"ID": 4, "SoundID": 54, "JsonName": "Ani/j.json", "AtlasName": "Ani/a.atlas", "AniIdleEmpty": "e",
+         "AniIdleFull": "f", "AniHangEmpty": "he", "AniHangFull": "hf", "AniPour": "p", "AniGrowUp": "g",
+         "CutImgLeft": "l.png", "CutImgMid": "m.png", "CutImgRight": "r.png"}
+    ])");
+    JsonReader::getInstance()->purgeAll();
+    table->loadTbl();
+    banana = table->getGlassJamInfoByID(4);
+    ASSERT_NE(banana, nullptr);
+    const std::vector<std::pair<std::string, std::string>> columns = {
+        {banana->getJsonName(), "Ani/j.json"}, {banana->getAtlasName(), "Ani/a.atlas"},
+        {banana->getAniIdleEmpty(), "e"},      {banana->getAniIdleFull(), "f"},
+        {banana->getAniHangEmpty(), "he"},     {banana->getAniHangFull(), "hf"},
+        {banana->getAniPour(), "p"},           {banana->getAniGrowUp(), "g"},
+        {banana->getCutImgLeft(), "l.png"},    {banana->getCutImgMid(), "m.png"},
+        {banana->getCutImgRight(), "r.png"},
+    };
+    for (const auto& [got, expected] : columns) {
+        EXPECT_EQ(got, expected);
+    }
+    EXPECT_EQ(banana->getID(), 4);
+    EXPECT_EQ(banana->getSoundID(), 54);
+    EXPECT_EQ(table->getGlassJamInfoByID(5), nullptr);
+    ConfigManager::getInstance()->clearConfig();
+    EXPECT_EQ(table->getGlassJamInfoByID(4), nullptr);
+}
