@@ -35,12 +35,6 @@ protected:
         SoundManage::getInstance()->setSoundOn(true);
         WindowsPathTbl::getInstance()->loadImgByWindowIndex(EWINDOW_INDEX_MENU);
     }
-    void TearDown() override {
-        eng::AudioEngine::getInstance()->setBackgroundMusicVolume(1.0f);
-        eng::AudioEngine::getInstance()->setEffectsVolume(1.0f);
-        MiniGTools::getInstance()->SetResultCallback(nullptr);
-        test::GameFixture::TearDown();
-    }
 
     // The layer of type T in the running scene, or null.
     template <typename T> static T* running() {
