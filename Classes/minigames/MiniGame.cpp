@@ -54,13 +54,7 @@ eng::Scene* MiniGame::loadMiniGame(bool firstEntry) {
 }
 
 eng::Scene* MiniGame::createScene() {
-    auto* layer = eng::makeAutoreleased<MiniGame>();
-    if (!layer) {
-        return nullptr;
-    }
-    eng::Scene* scene = eng::Scene::create();
-    scene->addChild(layer);
-    return scene;
+    return MiniScreen::sceneWith(eng::makeAutoreleased<MiniGame>());
 }
 
 bool MiniGame::init() {

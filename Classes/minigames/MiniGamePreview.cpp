@@ -41,9 +41,7 @@ eng::Scene* MiniGamePreview::createScene(int gameIndex) {
         return nullptr;
     }
     layer->setGameIndex(gameIndex);
-    eng::Scene* scene = eng::Scene::create();
-    scene->addChild(layer);
-    return scene;
+    return MiniScreen::sceneWith(layer);
 }
 
 void MiniGamePreview::onEnter() {
@@ -97,7 +95,5 @@ void MiniGamePreview::startGame() {
     eng::UserDefault* settings = eng::UserDefault::getInstance();
     settings->setBoolForKey(MiniGameTable::kHasRunKey, true);
     settings->flush();
-    eng::Scene* scene = eng::Scene::create();
-    scene->addChild(game);
-    eng::Director::getInstance()->replaceScene(scene);
+    eng::Director::getInstance()->replaceScene(MiniScreen::sceneWith(game));
 }

@@ -120,13 +120,7 @@ int drawMouseType(int wave) {
 } // namespace
 
 eng::Scene* MiniHitMouseScene::createScene() {
-    auto* layer = eng::makeAutoreleased<MiniHitMouseScene>();
-    if (!layer) {
-        return nullptr;
-    }
-    eng::Scene* scene = eng::Scene::create();
-    scene->addChild(layer);
-    return scene;
+    return MiniScreen::sceneWith(eng::makeAutoreleased<MiniHitMouseScene>());
 }
 
 MiniHitMouseScene::MiniHitMouseScene() {

@@ -20,13 +20,7 @@ constexpr const char* kDoneKey = "MiniLoadingLayer::done";
 } // namespace
 
 eng::Scene* MiniLoadingLayer::createScene() {
-    auto* layer = eng::makeAutoreleased<MiniLoadingLayer>();
-    if (!layer) {
-        return nullptr;
-    }
-    eng::Scene* scene = eng::Scene::create();
-    scene->addChild(layer);
-    return scene;
+    return MiniScreen::sceneWith(eng::makeAutoreleased<MiniLoadingLayer>());
 }
 
 void MiniLoadingLayer::onEnter() {

@@ -3,6 +3,8 @@
 #include "engine/events/EventDispatcher.hpp"
 #include "engine/events/EventListenerKeyboard.hpp"
 #include "engine/scene/Director.hpp"
+#include "engine/scene/Layer.hpp"
+#include "engine/scene/Scene.hpp"
 #include "engine/ui/Helper.hpp"
 #include "engine/ui/Widget.hpp"
 #include "minigames/MiniGTools.hpp"
@@ -14,6 +16,15 @@ eng::Size windowSize() {
 }
 
 } // namespace
+
+eng::Scene* MiniScreen::sceneWith(eng::Layer* layer) {
+    if (!layer) {
+        return nullptr;
+    }
+    eng::Scene* scene = eng::Scene::create();
+    scene->addChild(layer);
+    return scene;
+}
 
 eng::ui::Widget* MiniScreen::find(eng::ui::Widget* root, const char* name) {
     return root ? eng::ui::Helper::seekWidgetByName(root, name) : nullptr;

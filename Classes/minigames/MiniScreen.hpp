@@ -4,7 +4,9 @@
 
 namespace eng {
 class EventListenerKeyboard;
+class Layer;
 class Node;
+class Scene;
 namespace ui {
 class Widget;
 }
@@ -20,6 +22,8 @@ public:
     static float fitTopPanel(eng::ui::Widget* root);
     // "Image_Bar" lies along the top of the window, as wide as the window.
     static void fitBar(eng::ui::Widget* root);
+    // A new scene holding the layer; null for a null layer. Autoreleased.
+    static eng::Scene* sceneWith(eng::Layer* layer);
     // The root's descendant of that name, or null.
     static eng::ui::Widget* find(eng::ui::Widget* root, const char* name);
     // Calls onBack when the back key is released, while `node` runs; the listener belongs to

@@ -6,7 +6,6 @@ changing a drawing; the output is the same every run.
 
     python3 content/art/minigames/draw.py"""
 
-import glob
 import os
 import sys
 
@@ -17,7 +16,7 @@ import art_cards  # noqa: E402
 import art_field  # noqa: E402
 import art_mouse  # noqa: E402
 import art_screens  # noqa: E402
-from kit import save_all  # noqa: E402
+from kit import save_folders  # noqa: E402
 
 MODULES = [art_cards, art_field, art_mouse, art_screens]
 
@@ -25,17 +24,8 @@ MODULES = [art_cards, art_field, art_mouse, art_screens]
 def main():
     folders = {}
     for module in MODULES:
-        for folder, pictures in module.pictures().items():
-            clashes = set(folders.setdefault(folder, {})) & set(pictures)
-            if clashes:
-                raise SystemExit(f"{folder}: {', '.join(sorted(clashes))} drawn twice")
-            folders[folder].update(pictures)
-    for folder, pictures in sorted(folders.items()):
-        target = os.path.join(HERE, folder)
-        os.makedirs(target, exist_ok=True)
-        wanted = set(save_all(target, pictures))
-        for stale in set(glob.glob(os.path.join(target, "*.svg"))) - wanted:
-            os.remove(stale)
+        folders.update(module.pictures())
+    save_folders(HERE, folders)
     return 0
 
 
