@@ -162,6 +162,13 @@ void MiniHitMouseScene::createUI() {
         _hammer->setPosition(eng::Vec2(window.width / 2, _backgroundHeight + kHammerLift));
         _gamePanel->addChild(_hammer, kHammerZOrder);
         _hammer->getAnimation()->playWithIndex(kHammerRest);
+        // After a strike the hammer waits raised again.
+        _hammer->getAnimation()->setMovementEventCallFunc(
+            [](eng::Armature* hammer, eng::MovementEventType type, const std::string&) {
+                if (type == eng::MovementEventType::Complete) {
+                    hammer->getAnimation()->playWithIndex(kHammerRest);
+                }
+            });
     }
     measureHoles();
     _labelTime = MiniScreen::find(root, "Label_Time");

@@ -269,35 +269,47 @@ TEST_F(MiniGamesTest, FirstWavesHaveOnePlainMouseAndTwoMiceNeverShareAHole) {
     EXPECT_GE(waveWithTwo, 4);
 }
 
-TEST_F(MiniGamesTest, TapsOutsideTheHolesDoNothingAndMissesSwingOncePerLiveMouse) {
+TEST_F(MiniGamesTest, ATapWithNoMiceSwingsSilentlyAndTheHammerWaitsRaisedAgain) {
+    eng::Director::getInstance()->pushScene(MiniHitMouseScene::createScene());
+    driver.step(10); // counting in: no mouse yet
+    MiniHitMouseScene* game = running<MiniHitMouseScene>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(game->getLiveMice().empty());
+    const std::size_t mark = audio->mark();
+    game->tapAt(game->getHoleEdges()[3] + 1.0f);
+    EXPECT_EQ(game->getHammerHole(), 3);
+    EXPECT_EQ(game->getHammer()->getAnimation()->getCurrentMovementID(), "hammer_strike");
+    for (EFFECT_MUSIC swing : {EFFECT_MUSIC_HIT1, EFFECT_MUSIC_HIT2, EFFECT_MUSIC_HIT3, EFFECT_MUSIC_HIT4}) {
+        EXPECT_EQ(played(mark, swing), 0u);
+    }
+    driver.step(kFrames);
+    EXPECT_EQ(game->getHammer()->getAnimation()->getCurrentMovementID(), "hammer_rest");
+}
+
+TEST_F(MiniGamesTest, TapsOutsideTheHolesDoNothingAndAMissSwingsOncePerLiveMouse) {
     MiniHitMouseScene* game = playHitMouse();
     ASSERT_NE(game, nullptr);
     const auto& edges = game->getHoleEdges();
-    std::size_t mark = audio->mark();
     const float hammerX = game->getHammer()->getPositionX();
+    const std::string restingMovement = game->getHammer()->getAnimation()->getCurrentMovementID();
     for (float x : {edges[0] - 1.0f, edges[4] + 1.0f}) {
         game->tapAt(x);
     }
     EXPECT_EQ(game->getHammerHole(), -1);
     EXPECT_FLOAT_EQ(game->getHammer()->getPositionX(), hammerX);
+    EXPECT_EQ(game->getHammer()->getAnimation()->getCurrentMovementID(), restingMovement);
 
-    for (Mouse* mouse : game->getLiveMice()) { // the wave's mouse is far below the band
-        mouse->stopAllActions();
-        mouse->setPosition(mouse->getPositionX(), -100.0f);
-    }
-    game->makeWave();
-    while (game->getLiveMice().size() < 2) {
-        game->makeWave();
-    }
+    game->makeWave(); // wave 1: a second mouse, both far below the band
+    ASSERT_EQ(game->getLiveMice().size(), 2u);
     for (Mouse* mouse : game->getLiveMice()) {
         mouse->stopAllActions();
         mouse->setPositionY(-100.0f);
     }
-    mark = audio->mark();
+    const std::size_t mark = audio->mark();
     game->tapAt(edges[1] + 1.0f);
     EXPECT_EQ(game->getHammerHole(), 1);
-    EXPECT_EQ(game->getHammer()->getAnimation()->getCurrentMovementID(), "hammer_strike");
-    EXPECT_EQ(played(mark, EFFECT_MUSIC_HIT2), game->getLiveMice().size());
+    EXPECT_FLOAT_EQ(game->getHammer()->getPositionX(), (edges[1] + edges[2]) / 2);
+    EXPECT_EQ(played(mark, EFFECT_MUSIC_HIT2), 2u);
 }
 
 TEST_F(MiniGamesTest, AMouseInTheBandIsBonkedForItsCoinsWhichStopCountingAtGameOver) {
@@ -317,11 +329,8 @@ TEST_F(MiniGamesTest, AMouseInTheBandIsBonkedForItsCoinsWhichStopCountingAtGameO
     EXPECT_TRUE(game->getLiveMice().empty() || game->getLiveMice().front() != mouse);
 
     // Coins in flight when the game ends add nothing.
-    Mouse* next = nullptr;
-    while (!next) {
-        game->makeWave();
-        next = game->getLiveMice().back();
-    }
+    game->makeWave();
+    Mouse* next = game->getLiveMice().back();
     next->stopAllActions();
     next->setPositionY(game->getHitBand(0).getMidY());
     game->tapAt(next->getPositionX());
