@@ -101,6 +101,8 @@ void MiniGame::buildList(float topHeight) {
     if (!row) {
         return;
     }
+    // A row spans the window, so that its items sit at shares of the window's width.
+    row->setContentSize(eng::Size(window.width, row->getContentSize().height));
     list->removeAllItems();
     for (int index = 0; index < kRowCount; ++index) {
         eng::ui::Widget* copy = row->clone();

@@ -1,5 +1,5 @@
-"""The hit-the-mouse play field: a sky with a cheese moon over the mice's garden, a lawn with
-four dirt paths, the fence with the four mouse holes at the top of the paths, the dashed line
+"""The hit-the-mouse play field: a sky with a cheese moon over the mice's garden, a lawn, four
+dirt paths, the fence with the four mouse holes at the top of the paths, the dashed line
 where the hammer reaches, the hedge at the bottom the mice come out of, and the red "-2s",
 "-5s" and "-10s" tags of an escape."""
 
@@ -15,6 +15,7 @@ FIELD_HEIGHT = 620  # the background height the climb is measured from
 BOARD_SIZE = (600, 130)
 LANE_CENTRES = (95, 245, 395, 545)  # hole centres: the board is 600 wide, centred
 LANE_WIDTH = 96
+PATHS_HEIGHT = 615  # from behind the holes to the bottom of the screen
 SEED = 11
 
 
@@ -43,20 +44,13 @@ def _sky():
 
 
 def _field():
+    """The lawn; the paths are a picture of their own that stays centred under the holes."""
     art = Art(WIDTH, FIELD_HEIGHT)
     grass = swatch("apple")
     lawn = art.linear_gradient([(0, grass["fill"]), (1, "#a5d873")])
     art.raw(f'<rect width="{WIDTH}" height="{FIELD_HEIGHT}" fill="{lawn}"/>')
     for index in range(12):
         art.raw(f'<rect x="0" y="{index * 56}" width="{WIDTH}" height="28" fill="{WHITE}" fill-opacity="0.08"/>')
-    dirt = swatch("cocoa")
-    for centre in LANE_CENTRES:
-        half = LANE_WIDTH / 2
-        d = (f"M {centre - half + 8} 0 L {centre + half - 8} 0 L {centre + half + 6} {FIELD_HEIGHT} "
-             f"L {centre - half - 6} {FIELD_HEIGHT} Z")
-        art.filled(d, dirt["light"], dirt["fill"], 4)
-        for y in range(40, FIELD_HEIGHT, 70):
-            art.raw(f'<ellipse cx="{centre - 14 + (y % 3) * 12}" cy="{y}" rx="6" ry="4" fill="{dirt["fill"]}"/>')
     shapes = random.Random(SEED + 1)
     for _ in range(40):
         x, y = shapes.uniform(0, WIDTH), shapes.uniform(10, FIELD_HEIGHT - 10)
@@ -66,6 +60,23 @@ def _field():
                    grass["outline"], 3)
     for x, y, colour in ((20, 200, "strawberry"), (620, 330, "lemon"), (20, 470, "lilac"), (622, 120, "sky")):
         _flower(art, x, y, colour)
+    return art
+
+
+def _paths():
+    """The four dirt paths from the holes down to the bottom edge, as wide as the board."""
+    width = BOARD_SIZE[0]
+    art = Art(width, PATHS_HEIGHT)
+    dirt = swatch("cocoa")
+    board_left = (WIDTH - width) / 2
+    for centre in LANE_CENTRES:
+        cx = centre - board_left
+        half = LANE_WIDTH / 2
+        d = (f"M {cx - half + 8} 0 L {cx + half - 8} 0 L {cx + half + 6} {PATHS_HEIGHT} "
+             f"L {cx - half - 6} {PATHS_HEIGHT} Z")
+        art.filled(d, dirt["light"], dirt["fill"], 4)
+        for y in range(40, PATHS_HEIGHT, 70):
+            art.raw(f'<ellipse cx="{cx - 14 + (y % 3) * 12}" cy="{y}" rx="6" ry="4" fill="{dirt["fill"]}"/>')
     return art
 
 
@@ -129,6 +140,6 @@ def _penalty(text):
 
 def pictures():
     field = {"hm_sky": _sky(), "hm_field": _field(), "hm_board": _board(), "hm_line": _line(),
-             "hm_hedge": _hedge()}
+             "hm_hedge": _hedge(), "hm_paths": _paths()}
     tags = {f"ani_suzi_{seconds}s": _penalty(f"-{seconds}s") for seconds in (2, 5, 10)}
     return {"hitmouse": field, "hitmouse_frames": tags}
