@@ -22,10 +22,8 @@ MODULES = [art_cards, art_field, art_mouse, art_screens]
 
 
 def main():
-    folders = {}
-    for module in MODULES:
-        folders.update(module.pictures())
-    save_folders(HERE, folders)
+    # Each module draws folders of its own.
+    save_folders(HERE, {folder: drawn for module in MODULES for folder, drawn in module.pictures().items()})
     return 0
 
 
