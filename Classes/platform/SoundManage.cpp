@@ -139,6 +139,7 @@ void SoundManage::setSoundOn(bool on) {
 
 void SoundManage::playMusic(RES_SOUND_ID id) {
     if (_soundOn && !audio()->isBackgroundMusicPlaying()) {
+        eng::log("SoundManage::playMusic id == %d", id);
         audio()->playBackgroundMusic(resolvedPath(id), true);
     }
 }

@@ -85,7 +85,7 @@ void MenuWindow::bindButtons() {
     bindButton(_btnMusicOff, [this] { switchSound(true); });
     bindButton(_btnCamera, [this] { flashCamera(); });
     bindButton(_btnHome, [this] { askGoHome(); });
-    bindButton(_btnMini, nullptr);
+    bindButton(_btnMini, [this] { gotoMiniGameScene(); });
 }
 
 void MenuWindow::foldListAtStart() {

@@ -21,6 +21,8 @@
 #include "engine/ui/Helper.hpp"
 #include "engine/ui/Layout.hpp"
 #include "engine/ui/LayoutReader.hpp"
+#include "minigames/MiniGTools.hpp"
+#include "minigames/MiniGame.hpp"
 #include "platform/SoundManage.hpp"
 #include "vex/Random.hpp"
 #include "windows/WindowRecipes.hpp"
@@ -39,6 +41,8 @@ constexpr int kInformationBox = 0;
 namespace wellDone = WindowRecipes::wellDone;
 namespace fireworks = WindowRecipes::fireworks;
 namespace zOrder = WindowRecipes::zOrder;
+
+constexpr float kMiniGameWait = 1.0f;
 
 SoundManage* sound() {
     return SoundManage::getInstance();
@@ -379,6 +383,27 @@ void WindowBase::scaleInToNodeAction(float delay, eng::FiniteTimeAction* first, 
     node->runAction(eng::Sequence::create(
         eng::DelayTime::create(delay), first, eng::ScaleTo::create(upTime, WindowRecipes::kPopUpSwell),
         eng::ScaleTo::create(backTime, WindowRecipes::kPopUpRest), eng::DelayTime::create(after), last));
+}
+
+void WindowBase::gotoMiniGameScene() {
+    if (_miniGamePending) {
+        return;
+    }
+    _miniGamePending = true;
+    runAction(eng::Sequence::create(eng::DelayTime::create(kMiniGameWait), eng::CallFunc::create([this] {
+                                        eng::Director::getInstance()->pushScene(MiniGame::loadMiniGame(true));
+                                        MiniGTools::getInstance()->SetResultCallback(
+                                            [this](int result) { onMiniGameResult(result); });
+                                    })));
+}
+
+void WindowBase::onMiniGameResult(int result) {
+    eng::log("WindowBase::gotoMiniGameScene result == %d", result);
+    _miniGamePending = false;
+    runAction(eng::Sequence::create(eng::DelayTime::create(0.0f), eng::CallFunc::create([] {
+                                        sound()->stopMusic();
+                                        sound()->playMusic(SoundMapping::kPlayMusic);
+                                    })));
 }
 
 void WindowBase::popupSavePictureSuccessMsgBox() {

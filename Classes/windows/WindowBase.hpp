@@ -84,9 +84,13 @@ public:
     static void scaleInToNodeAction(float delay, eng::FiniteTimeAction* first, float upTime, float backTime,
                                     float after, eng::FiniteTimeAction* last, eng::Node* node);
 
+    // Opens the mini-games over the running step, 1 second later; a second request before they
+    // return does nothing. Their return restarts the play music.
+    void gotoMiniGameScene();
     void popupSavePictureSuccessMsgBox();
 
     bool isBtnActive() const { return _btnActive; }
+    bool isMiniGamePending() const { return _miniGamePending; }
     void setStepSucceeded(bool succeeded) { _stepSucceeded = succeeded; }
     eng::SkeletonAnimation* getWellDoneSkeleton() const { return _skWellDone; }
     eng::ui::Layout* getSwallowTouchLayout() const { return _swallowTouchLayout; }
@@ -127,6 +131,7 @@ private:
     void onWellDoneEnd(const std::string& animationName);
     void onWellDoneEvent(const std::string& eventName, int intValue, const std::string& stringValue);
     void playResultAnimation(const char* animationName);
+    void onMiniGameResult(int result);
 
     eng::EventListenerKeyboard* _keyboardListener = nullptr;
 };

@@ -16,6 +16,7 @@
 #include "engine/scene/AnimationCache.hpp"
 #include "engine/scene/Director.hpp"
 #include "engine/skeleton/ArmatureDataManager.hpp"
+#include "minigames/MiniGTools.hpp"
 #include "platform/SoundManage.hpp"
 #include "props/SkGlassJamManager.hpp"
 #include "props/SkMaterialManager.hpp"
@@ -60,6 +61,7 @@ inline void resetGame(const std::string& dataDir) {
     DecorativeManager::getInstance()->clearAllDec();
     DecorativeManager::getInstance()->clearRecords();
     SoundManage::getInstance()->readSwitch();
+    MiniGTools::getInstance()->SetResultCallback(nullptr);
     AppDelegate::fitDesignResolution(640, 960);
     vex::Random::setClock({});
 

@@ -11,6 +11,8 @@
 #include "engine/platform/PlistReader.hpp"
 #include "engine/render/SpriteFrameCache.hpp"
 #include "engine/render/TextureCache.hpp"
+#include "engine/skeleton/ArmatureData.hpp"
+#include "engine/skeleton/ArmatureDataManager.hpp"
 #include "engine/skeleton/SkeletonData.hpp"
 #include "engine/skeleton/SkeletonDataCache.hpp"
 #include "engine/ui/Helper.hpp"
@@ -111,6 +113,8 @@ std::vector<std::string> ContentChecker::run() {
     checkSkeletons(member(required, "skeletons"));
     checkParticles(member(required, "particles"));
     checkDecorationEntries();
+    checkArmatures(member(required, "armatures"));
+    checkPictures(member(required, "pictures"));
     checkSounds();
     checkBundledFiles();
     eng::AutoreleasePool::drain();
@@ -172,23 +176,25 @@ void ContentChecker::checkWindowRows(const rapidjson::Value& pending) {
             continue;
         }
         if (!eng::FileUtils::getInstance()->isFileExist(info->getUIPath())) {
-            problem(WindowsPathTbl::kFile, "row " + std::to_string(row) + ": layout \"" + info->getUIPath() +
-                                               "\" does not exist");
+            problem(WindowsPathTbl::kFile,
+                    "row " + std::to_string(row) + ": layout \"" + info->getUIPath() + "\" does not exist");
         }
         if (!info->hasAtlas()) {
             continue;
         }
         eng::Value atlas;
-        if (!loadQuietly(info->getPlistPath(), [&] { return eng::PlistReader::readFile(info->getPlistPath(), atlas); })) {
-            problem(WindowsPathTbl::kFile, "row " + std::to_string(row) + ": atlas \"" + info->getPlistPath() +
-                                               "\" cannot be read");
+        if (!loadQuietly(info->getPlistPath(),
+                         [&] { return eng::PlistReader::readFile(info->getPlistPath(), atlas); })) {
+            problem(WindowsPathTbl::kFile,
+                    "row " + std::to_string(row) + ": atlas \"" + info->getPlistPath() + "\" cannot be read");
             continue;
         }
         const std::string texture = eng::FileUtils::directoryOf(info->getPlistPath()) +
                                     atlas["metadata"]["textureFileName"].asString();
         if (texture != info->getImgPath()) {
-            problem(WindowsPathTbl::kFile, "row " + std::to_string(row) + ": \"ImgPath\" is \"" + info->getImgPath() +
-                                               "\" but the atlas uses \"" + texture + "\"");
+            problem(WindowsPathTbl::kFile, "row " + std::to_string(row) + ": \"ImgPath\" is \"" +
+                                               info->getImgPath() + "\" but the atlas uses \"" + texture +
+                                               "\"");
         }
     }
     paths->clearTbl();
@@ -219,7 +225,8 @@ void ContentChecker::checkLayouts(const rapidjson::Value& layouts) {
     }
     for (const auto& layout : layouts.GetObject()) {
         const std::string file = layout.name.GetString();
-        eng::ui::Widget* root = loadQuietly(file, [&] { return eng::ui::LayoutReader::widgetFromJsonFile(file); });
+        eng::ui::Widget* root =
+            loadQuietly(file, [&] { return eng::ui::LayoutReader::widgetFromJsonFile(file); });
         if (!root) {
             problem(file, "the layout cannot be read");
             continue;
@@ -274,7 +281,8 @@ void ContentChecker::checkSkeletons(const rapidjson::Value& skeletons) {
             }
             for (const std::string& attachment : strings(slot.value)) {
                 if (!data->defaultSkin || !data->defaultSkin->getAttachment(index, attachment)) {
-                    problem(file, "attachment \"" + attachment + "\" of slot \"" + slotName + "\" is missing");
+                    problem(file,
+                            "attachment \"" + attachment + "\" of slot \"" + slotName + "\" is missing");
                 }
             }
         }
@@ -286,7 +294,8 @@ void ContentChecker::checkParticles(const rapidjson::Value& particles) {
         eng::Value root;
         eng::ParticleConfig config;
         const bool read = loadQuietly(file, [&] {
-            return eng::PlistReader::readFile(file, root) && eng::ParticleConfigReader::read(root, file, config);
+            return eng::PlistReader::readFile(file, root) &&
+                   eng::ParticleConfigReader::read(root, file, config);
         });
         if (!read) {
             problem(file, "the particle file cannot be read");
@@ -330,6 +339,52 @@ void ContentChecker::checkDecorationEntries() {
         }
     }
     items->clearTbl();
+}
+
+void ContentChecker::checkArmatures(const rapidjson::Value& armatures) {
+    if (!armatures.IsObject()) {
+        return;
+    }
+    eng::ArmatureDataManager* store = eng::ArmatureDataManager::getInstance();
+    for (const auto& entry : armatures.GetObject()) {
+        const std::string file = entry.name.GetString();
+        const rapidjson::Value& name = member(entry.value, "name");
+        const std::string armatureName = name.IsString() ? name.GetString() : "";
+        if (!loadQuietly(file, [&] { return store->addArmatureFileInfo(file); })) {
+            problem(file, "the armature cannot be loaded");
+            continue;
+        }
+        auto data = store->getArmatureData(armatureName);
+        store->removeArmatureFileInfo(file);
+        if (!data) {
+            problem(file, "armature \"" + armatureName + "\" is missing");
+            continue;
+        }
+        const int count = static_cast<int>(data->movements.size());
+        const rapidjson::Value& movements = member(entry.value, "movements");
+        if (movements.IsInt() && movements.GetInt() != count) {
+            problem(file, "armature \"" + armatureName + "\" has " + std::to_string(count) +
+                              " movements, not " + std::to_string(movements.GetInt()));
+        }
+        const rapidjson::Value& played = member(entry.value, "played");
+        if (!played.IsArray()) {
+            continue;
+        }
+        for (const auto& index : played.GetArray()) {
+            if (index.IsInt() && (index.GetInt() < 0 || index.GetInt() >= count)) {
+                problem(file, "armature \"" + armatureName + "\" has no movement " +
+                                  std::to_string(index.GetInt()));
+            }
+        }
+    }
+}
+
+void ContentChecker::checkPictures(const rapidjson::Value& pictures) {
+    for (const std::string& file : strings(pictures)) {
+        if (!loadQuietly(file, [&] { return eng::TextureCache::getInstance()->addImage(file); })) {
+            problem(file, "the picture cannot be loaded");
+        }
+    }
 }
 
 void ContentChecker::checkSounds() {

@@ -28,6 +28,8 @@ private:
     void checkParticles(const rapidjson::Value& particles);
     // Every entry of the decorating lists that makes a piece has an item row whose picture exists.
     void checkDecorationEntries();
+    void checkArmatures(const rapidjson::Value& armatures);
+    void checkPictures(const rapidjson::Value& pictures);
     void checkSounds();
     void checkBundledFiles();
     // Runs a load and turns every engine log line it writes into a problem of the file.

@@ -61,6 +61,8 @@ class Skeleton:
         self.attachments = {}
         self.events = {}
         self.animations = {}
+        self.movements = None
+        self.size_box = None
         self._bone_index = {}
         self.bone(ROOT, parent=None)
 
@@ -176,6 +178,24 @@ class Skeleton:
         self.animations[name] = Animation(self, name)
         return self.animations[name]
 
+    def armature(self, *movements):
+        """Makes the file an armature whose movements, by index, are the named animations;
+        each is a name or (name, loop)."""
+        self.movements = []
+        for movement in movements:
+            name, loop = (movement, False) if isinstance(movement, str) else movement
+            if name not in self.animations:
+                raise SkeletonError(f"movement '{name}' is not an animation")
+            entry = {"name": name}
+            if loop:
+                entry["loop"] = True
+            self.movements.append(entry)
+
+    def set_box(self, x, y, width, height):
+        """The box the file gives as its size (an armature's content size), in place of the
+        one the setup pose covers; (x, y) is its lower-left corner."""
+        self.size_box = (x, y, x + width, y + height)
+
     def pictures(self):
         """Names of the pictures the region attachments show."""
         return sorted({a["picture"] for slot in self.attachments.values() for a in slot.values() if "picture" in a})
@@ -200,6 +220,8 @@ class Skeleton:
         if self.events:
             data["events"] = self.events
         data["animations"] = {name: animation.to_json() for name, animation in self.animations.items()}
+        if self.movements is not None:
+            data["armature"] = {"name": self.name, "movements": self.movements}
         return data
 
     def slot_names(self):
@@ -234,7 +256,7 @@ class Skeleton:
             raise SkeletonError(f"{where}: slot '{slot}' is not defined")
 
     def _header(self, skins):
-        bounds = self._setup_bounds(skins)
+        bounds = self.size_box or self._setup_bounds(skins)
         header = {"hash": "", "spine": SPINE_VERSION}
         left, bottom, right, top = bounds if bounds else (0, 0, 0, 0)
         header.update({"x": _number(left), "y": _number(bottom), "width": _number(right - left),

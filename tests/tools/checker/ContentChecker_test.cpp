@@ -38,7 +38,8 @@ protected:
 
     std::vector<std::string> check() const { return ContentChecker(tree(), required()).run(); }
 
-    static bool mentions(const std::vector<std::string>& problems, const std::string& file, const std::string& name) {
+    static bool mentions(const std::vector<std::string>& problems, const std::string& file,
+                         const std::string& name) {
         for (const std::string& line : problems) {
             if (line.compare(0, file.size(), file) == 0 && line.find(name) != std::string::npos) {
                 return true;
@@ -66,7 +67,9 @@ struct Breakage {
     const char* reportedName;
 };
 
-void PrintTo(const Breakage& b, std::ostream* out) { *out << b.name; }
+void PrintTo(const Breakage& b, std::ostream* out) {
+    *out << b.name;
+}
 
 class ContentCheckerBreakage : public ContentCheckerTest, public ::testing::WithParamInterface<Breakage> {};
 
@@ -81,11 +84,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Breakage{"Widget", "UI/Main/main.json", "\"Button_Share\"", "\"Button_Gone\"", "UI/Main/main.json",
                  "Button_Share"},
-        Breakage{"Animation", "Ani/start.json", "\"animation2\"", "\"animationX\"", "Ani/start.json", "animation2"},
+        Breakage{"Animation", "Ani/start.json", "\"animation2\"", "\"animationX\"", "Ani/start.json",
+                 "animation2"},
         Breakage{"Outline", "Ani/start.json", "\"boundingbox\"", "\"region\"", "Ani/start.json", "001"},
         Breakage{"Bone", "Ani/bg.json", "\"bone91\"", "\"boneXX\"", "Ani/bg.json", "bone91"},
         Breakage{"Frame", "UI/Menu/menu.plist", "<key>menu_camera.png</key>", "<key>menu_gone.png</key>",
                  "UI/Menu/menu.plist", "menu_camera.png"},
+        Breakage{"ArmatureName", "Minigames/HitMouse/HitMouseAni.json", "\"name\":\"HitMouseAni\"",
+                 "\"name\":\"HitRat\"", "Minigames/HitMouse/HitMouseAni.json", "HitMouseAni"},
+        Breakage{"MovementCount", "Minigames/HitMouse/HitMouseAni.json", "{\"name\":\"hit0\"}",
+                 "{\"name\":\"gone\"}", "Minigames/HitMouse/HitMouseAni.json", "7 movements"},
         Breakage{"MessageRow", "Config/messageBox.json", "\"MessageID\": 11", "\"MessageID\": 12",
                  "Config/messageBox.json", "row 11"},
         Breakage{"EntryWithoutItem", "Config/Item.json", "\"Tag\": 812", "\"Tag\": 899",
@@ -100,6 +108,11 @@ TEST_F(ContentCheckerTest, AMissingSoundFileIsNamed) {
     const std::vector<std::string> problems = check();
     EXPECT_TRUE(mentions(problems, "Sound/android/effect_button.ogg", "sound 4"));
     EXPECT_TRUE(mentions(problems, "Minigames/Sound/rope.ogg", "mini-game sound 11"));
+}
+
+TEST_F(ContentCheckerTest, AMissingLoosePictureIsNamed) {
+    fs::remove(tree() + "/Minigames/Common/countdown_go.png");
+    EXPECT_TRUE(mentions(check(), "Minigames/Common/countdown_go.png", "cannot be loaded"));
 }
 
 } // namespace

@@ -80,6 +80,18 @@ class SkeletonBuilderTest(unittest.TestCase):
                          [(0, 0), (0.25, 10), (0.75, -10), (1, 0), (1.25, 10), (1.75, -10), (2, 0)])
         self.assertEqual([(k["time"], k["y"]) for k in keys["translate"]], [(0, 0), (0.25, 5), (0.5, 0)])
 
+    def test_an_armature_lists_its_movements_and_keeps_the_given_box(self):
+        skeleton = pot()
+        skeleton.armature("wobble", ("boil", True))
+        skeleton.set_box(-50, -60, 100, 120)
+        data = skeleton.to_json(PICTURE_SIZES)
+        self.assertEqual(data["armature"], {"name": "pot", "movements": [{"name": "wobble"},
+                                                                         {"name": "boil", "loop": True}]})
+        self.assertEqual([data["skeleton"][k] for k in ("x", "y", "width", "height")], [-50, -60, 100, 120])
+        self.assertNotIn("armature", pot().to_json(PICTURE_SIZES))
+        with self.assertRaisesRegex(SkeletonError, "movement 'hop' is not an animation"):
+            skeleton.armature("hop")
+
     def test_mistakes_name_what_is_wrong(self):
         def build(step):
             skeleton = Skeleton("broken")

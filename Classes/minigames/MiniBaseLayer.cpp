@@ -1,0 +1,301 @@
+#include "minigames/MiniBaseLayer.hpp"
+
+#include "engine/actions/DelayTime.hpp"
+#include "engine/actions/Scale.hpp"
+#include "engine/actions/Sequence.hpp"
+#include "engine/audio/AudioEngine.hpp"
+#include "engine/base/Log.hpp"
+#include "engine/scene/Director.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/ui/LayoutReader.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/ui/Widget.hpp"
+#include "minigames/MiniGTools.hpp"
+#include "minigames/MiniGame.hpp"
+#include "minigames/MiniGameTable.hpp"
+#include "minigames/MiniScreen.hpp"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr float kStageTimes[] = {0.05f, 0.1f, 0.15f};
+constexpr float kPopPeak = 1.3f;
+constexpr float kPopDip = 0.9f;
+
+constexpr float kPauseTitleDelay = 0.2f;
+constexpr float kPauseButtonsDelay = 0.6f;
+constexpr float kPauseCloseDelay = 0.8f;
+
+constexpr float kOverTitleDelay = 0.2f;
+constexpr float kOverBonusDelay = 0.6f;
+constexpr float kOverTicketDelay = 0.7f;
+constexpr float kOverTargetDelay = 0.8f;
+constexpr float kOverTargetLabelDelay = 0.9f;
+constexpr float kOverButtonsDelay = 1.0f;
+
+constexpr int kVisitWon = 1;
+
+eng::AudioEngine* audio() {
+    return eng::AudioEngine::getInstance();
+}
+
+void showIf(eng::Node* node, bool visible) {
+    if (node) {
+        node->setVisible(visible);
+    }
+}
+
+void setNumber(eng::ui::Widget* label, int value) {
+    auto* text = dynamic_cast<eng::ui::Text*>(label);
+    if (!text) {
+        return;
+    }
+    char number[16];
+    std::snprintf(number, sizeof number, "%d", value);
+    text->setString(number);
+}
+
+} // namespace
+
+bool MiniBaseLayer::init() {
+    if (!eng::Layer::init()) {
+        return false;
+    }
+    _keyNode = eng::Node::create();
+    addChild(_keyNode);
+    return true;
+}
+
+void MiniBaseLayer::onEnter() {
+    eng::Layer::onEnter();
+    keyboardOn();
+}
+
+void MiniBaseLayer::onExit() {
+    keyboardOff();
+    eng::Layer::onExit();
+}
+
+void MiniBaseLayer::keyboardOn() {
+    if (!_keyboardListener) {
+        _keyboardListener =
+            MiniScreen::listenForBackKey(_keyNode, [this] { onKeyReleased(eng::KeyCode::Back, nullptr); });
+    }
+}
+
+void MiniBaseLayer::keyboardOff() {
+    MiniScreen::stopBackKey(_keyboardListener);
+}
+
+void MiniBaseLayer::onKeyReleased(eng::KeyCode key, eng::Event*) {
+    if (key != eng::KeyCode::Back) {
+        return;
+    }
+    switch (_panelState) {
+    case kPanelPlaying:
+        showPausePanel();
+        break;
+    case kPanelPause:
+        resumeGame();
+        break;
+    case kPanelGameOver:
+        quitGame();
+        break;
+    default:
+        break;
+    }
+}
+
+float MiniBaseLayer::stageTime(int speed) {
+    const int index = std::clamp(speed, 0, static_cast<int>(std::size(kStageTimes)) - 1);
+    return kStageTimes[index];
+}
+
+void MiniBaseLayer::delayShowNode(eng::Node* node, float delay, int speed) {
+    if (!node) {
+        return;
+    }
+    const float stage = stageTime(speed);
+    node->stopAllActions();
+    node->setScale(0.0f);
+    node->runAction(
+        eng::Sequence::create(eng::DelayTime::create(delay), eng::ScaleTo::create(stage, kPopPeak),
+                              eng::ScaleTo::create(stage, kPopDip), eng::ScaleTo::create(stage, 1.0f)));
+}
+
+bool MiniBaseLayer::isTargetReached() const {
+    return _score >= MiniGameTable::getTarget(_gameIndex);
+}
+
+void MiniBaseLayer::addPausableNode(eng::Node* node) {
+    if (node) {
+        _pausableNodes.emplace_back(node);
+    }
+}
+
+void MiniBaseLayer::removePausableNode(eng::Node* node) {
+    _pausableNodes.erase(
+        std::remove_if(_pausableNodes.begin(), _pausableNodes.end(),
+                       [node](const eng::RefPtr<eng::Node>& held) { return held.get() == node; }),
+        _pausableNodes.end());
+}
+
+void MiniBaseLayer::pauseMiniGame() {
+    if (_paused) {
+        return;
+    }
+    _paused = true;
+    _savedMusicVolume = audio()->getBackgroundMusicVolume();
+    _savedEffectsVolume = audio()->getEffectsVolume();
+    audio()->setBackgroundMusicVolume(0.0f);
+    audio()->setEffectsVolume(0.0f);
+    pause();
+    for (const eng::RefPtr<eng::Node>& node : _pausableNodes) {
+        node->pause();
+    }
+}
+
+void MiniBaseLayer::resumeMiniGame() {
+    _paused = false;
+    restoreSavedVolumes();
+    resume();
+    for (const eng::RefPtr<eng::Node>& node : _pausableNodes) {
+        node->resume();
+    }
+    _panelState = kPanelPlaying;
+}
+
+void MiniBaseLayer::restoreSavedVolumes() const {
+    audio()->setBackgroundMusicVolume(_savedMusicVolume);
+    audio()->setEffectsVolume(_savedEffectsVolume);
+}
+
+eng::ui::Widget* MiniBaseLayer::loadPanel(const char* file) {
+    eng::ui::Widget* panel = eng::ui::LayoutReader::widgetFromJsonFile(file);
+    if (!panel) {
+        eng::log("MiniBaseLayer: the panel %s cannot be read", file);
+        return nullptr;
+    }
+    const eng::Size window = eng::Director::getInstance()->getWinSize();
+    panel->setContentSize(window);
+    if (eng::ui::Widget* centre = MiniScreen::find(panel, "Img_Center")) {
+        centre->setPosition(eng::Vec2(window.width / 2, window.height / 2));
+    }
+    if (eng::ui::Widget* board = MiniScreen::find(panel, "Panel_Board")) {
+        board->setCascadeOpacityEnabled(false);
+    }
+    return panel;
+}
+
+void MiniBaseLayer::removePanel(eng::RefPtr<eng::ui::Widget>& panel) {
+    if (panel) {
+        panel->removeFromParent();
+        panel = nullptr;
+    }
+}
+
+void MiniBaseLayer::showPausePanel() {
+    if (_paused) {
+        return;
+    }
+    pauseMiniGame();
+    _panelState = kPanelPause;
+    removePanel(_pausePanel);
+    eng::ui::Widget* panel = loadPanel(kPauseLayout);
+    if (!panel) {
+        return;
+    }
+    _pausePanel = panel;
+    eng::ui::Widget* restart = MiniScreen::find(panel, "Button_Restart");
+    eng::ui::Widget* quit = MiniScreen::find(panel, "Button_Quit");
+    eng::ui::Widget* close = MiniScreen::find(panel, "Button_Close");
+    MiniScreen::onTouchEnded(restart, [this] { restartGame(); });
+    MiniScreen::onTouchEnded(quit, [this] { quitGame(); });
+    MiniScreen::onTouchEnded(close, [this] { resumeGame(); });
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    if (scene) {
+        scene->addChild(panel);
+    }
+    if (close && close->getParent()) {
+        close->setPosition(close->getParent()->convertToNodeSpace(_closeButtonPosition));
+    }
+    delayShowNode(MiniScreen::find(panel, "Img_Title"), kPauseTitleDelay, MINI_FORM_SHOW_SPEED_NORMAL);
+    delayShowNode(restart, kPauseButtonsDelay, MINI_FORM_SHOW_SPEED_NORMAL);
+    delayShowNode(quit, kPauseButtonsDelay, MINI_FORM_SHOW_SPEED_NORMAL);
+    delayShowNode(close, kPauseCloseDelay, MINI_FORM_SHOW_SPEED_NORMAL);
+}
+
+void MiniBaseLayer::resumeGame() {
+    resumeMiniGame();
+    removePanel(_pausePanel);
+}
+
+void MiniBaseLayer::showGameOverPanel() {
+    removePanel(_gameOverPanel);
+    _phase = kPhaseOver;
+    _panelState = kPanelGameOver;
+    refresh();
+    eng::ui::Widget* panel = loadPanel(kGameOverLayout);
+    if (!panel) {
+        return;
+    }
+    _gameOverPanel = panel;
+    const bool success = isTargetReached();
+    MiniGTools::getInstance()->playBgMusic(success ? EFFECT_MUSIC_GAME_WIN : EFFECT_MUSIC_GAME_OVER, false);
+    eng::ui::Widget* successTitle = MiniScreen::find(panel, "Img_Success_Title");
+    eng::ui::Widget* failTitle = MiniScreen::find(panel, "Img_Fail_Title");
+    showIf(successTitle, success);
+    showIf(failTitle, !success);
+    eng::ui::Widget* successTicket = MiniScreen::find(panel, "Label_Ticket_1");
+    eng::ui::Widget* failTicket = MiniScreen::find(panel, "Label_Ticket_2");
+    eng::ui::Widget* target = MiniScreen::find(panel, "Label_Ticket_3");
+    setNumber(successTicket, _score);
+    setNumber(failTicket, _score);
+    setNumber(target, MiniGameTable::getTarget(_gameIndex));
+    showIf(successTicket, success);
+    showIf(failTicket, !success);
+
+    eng::ui::Widget* retry = MiniScreen::find(panel, "Button_Retry");
+    eng::ui::Widget* quit = MiniScreen::find(panel, "Button_Quit");
+    MiniScreen::onTouchEnded(retry, [this] { restartGame(); });
+    MiniScreen::onTouchEnded(quit, [this] { quitGame(); });
+    eng::ui::Widget* board = MiniScreen::find(panel, "Panel_Board");
+    if (success) {
+        showIf(retry, false);
+        if (quit && board) {
+            quit->setPositionX(board->getContentSize().width / 2);
+        }
+    }
+    delayShowNode(success ? successTitle : failTitle, kOverTitleDelay, MINI_FORM_SHOW_SPEED_NORMAL);
+    delayShowNode(MiniScreen::find(panel, "Img_Board_Bg"), kOverTitleDelay, MINI_FORM_SHOW_SPEED_NORMAL);
+    delayShowNode(MiniScreen::find(panel, "Img_Bonus"), kOverBonusDelay, MINI_FORM_SHOW_SPEED_NORMAL);
+    delayShowNode(success ? successTicket : failTicket, kOverTicketDelay, MINI_FORM_SHOW_SPEED_NORMAL);
+    delayShowNode(MiniScreen::find(panel, "Img_Target"), kOverTargetDelay, MINI_FORM_SHOW_SPEED_NORMAL);
+    delayShowNode(target, kOverTargetLabelDelay, MINI_FORM_SHOW_SPEED_NORMAL);
+    delayShowNode(retry, kOverButtonsDelay, MINI_FORM_SHOW_SPEED_NORMAL);
+    delayShowNode(quit, kOverButtonsDelay, MINI_FORM_SHOW_SPEED_NORMAL);
+    if (eng::Scene* scene = eng::Director::getInstance()->getRunningScene()) {
+        scene->addChild(panel);
+    }
+}
+
+void MiniBaseLayer::restartGame() {
+    if (_paused) {
+        restoreSavedVolumes();
+    }
+    replaceWithNewGame();
+}
+
+void MiniBaseLayer::quitGame() {
+    if (_paused) {
+        restoreSavedVolumes();
+    }
+    keyboardOff();
+    if (isTargetReached()) {
+        MiniGTools::getInstance()->returnGameMainScene(kVisitWon);
+        return;
+    }
+    eng::Director::getInstance()->replaceScene(MiniGame::loadMiniGame(false));
+}
