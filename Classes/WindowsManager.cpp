@@ -15,6 +15,7 @@
 #include "windows/MessageBoxWindow.hpp"
 #include "windows/SecondLoadingWindow.hpp"
 #include "windows/decoration/DecorativeWindow.hpp"
+#include "windows/jam/SelectJamFlavorWindow.hpp"
 
 #include <cstdio>
 #include <functional>
@@ -36,6 +37,8 @@ WindowBase* createWindowOfType(int type) {
         return makeWindow<SecondLoadingWindow>();
     case EWINDOW_TYPE_MENU:
         return makeWindow<MenuWindow>();
+    case EWINDOW_TYPE_SELECT_JAM_FLAVOR:
+        return makeWindow<SelectJamFlavorWindow>();
     case EWINDOW_TYPE_DECORATIVE:
         return makeWindow<DecorativeWindow>();
     default:

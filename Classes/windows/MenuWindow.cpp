@@ -14,6 +14,7 @@
 #include "engine/scene/Director.hpp"
 #include "engine/scene/LayerColor.hpp"
 #include "platform/SoundManage.hpp"
+#include "props/SkGlassJamManager.hpp"
 #include "windows/MessageBoxWindow.hpp"
 #include "windows/WindowRecipes.hpp"
 #include "windows/decoration/DecorativeManager.hpp"
@@ -181,6 +182,7 @@ void MenuWindow::askGoHome() {
     }
     box->setMsgBtnYesCallBack([] {
         DecorativeManager::getInstance()->clearAllDec();
+        SkGlassJamManager::getInstance()->clearAllGlassJam();
         Player::getInstance()->resetPlayerInfo();
         SceneManager::getInstance()->showScene(0);
     });

@@ -127,7 +127,8 @@ def drizzle(art, jam, top, half, drips):
 
 
 def milkshake(jam):
-    """The milkshake filling the bowl and piled high above the rim, with the jam over its top."""
+    """The milkshake filling the bowl and piled high above the rim, with the jam (if any) over
+    its top."""
     art = Art(WIDTH, HEIGHT)
     shake = swatch(MILKSHAKE)
     art.filled(bowl_path(8), shake["fill"])
@@ -138,7 +139,8 @@ def milkshake(jam):
     swirl_tier(art, 150, RIM_Y - 118, 124, 62, shake["fill"], shake["outline"])
     art.filled(f"M 132 {RIM_Y - 172} C 136 {RIM_Y - 206} 158 {RIM_Y - 214} 164 {RIM_Y - 226} "
                f"C 176 {RIM_Y - 204} 170 {RIM_Y - 180} 168 {RIM_Y - 172} Z", shake["fill"], shake["outline"], 4)
-    drizzle(art, jam, RIM_Y - 162, 66, [26, 40, 22, 34, 18])
+    if jam:
+        drizzle(art, jam, RIM_Y - 162, 66, [26, 40, 22, 34, 18])
     for angle in range(0, 360, 60):
         x = 150 + 30 * math.cos(math.radians(angle))
         y = RIM_Y - 190 + 8 * math.sin(math.radians(angle))
@@ -154,6 +156,7 @@ def pictures():
         drawn[f"cup_{number}_1"] = rim(colour)
     for number, jam in enumerate(JAMS, start=1):
         drawn[f"milkshake_jam_{number}"] = milkshake(jam)
+    drawn["milkshake_plain"] = milkshake(None)
     return drawn
 
 

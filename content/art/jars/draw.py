@@ -24,16 +24,17 @@ LID_WIDTH, LID_HEIGHT = 112, 44
 LABEL_SIZE = 70
 STREAM_WIDTH, STREAM_LENGTH = 34, 230
 
-# Skeleton name, jam colour, the fruit drawn on the label, the lid's cloth colour.
+# Skeleton name, jam colour (the jam's colour on the milkshake, content/art/glass/draw.py), the
+# fruit drawn on the label, the lid's cloth colour.
 FLAVOURS = [
-    ("guanzi_xiangyu", "#a77fd6", "yam", "lilac"),
-    ("guanzi_putao", "#8f5bc8", "grape", "grape"),
-    ("guanzi_qiaokeli", "#8d5a43", "chocolate", "cocoa"),
-    ("guanzi_xiangjiao", "#ffd54a", "banana", "banana"),
-    ("guanzi_lanmei", "#5b6fd8", "blueberry", "blueberry"),
-    ("guanzi_chengzi", "#ff9a3d", "orange", "orange"),
-    ("guanzi_caomei", "#f0506e", "strawberry", "strawberry"),
-    ("guanzi_mangguo", "#ffb52e", "mango", "peach"),
+    ("guanzi_xiangyu", "#b48be0", "yam", "lilac"),
+    ("guanzi_putao", "#9b6fd6", "grape", "grape"),
+    ("guanzi_qiaokeli", "#9a6a52", "chocolate", "cocoa"),
+    ("guanzi_xiangjiao", "#ffd95a", "banana", "banana"),
+    ("guanzi_lanmei", "#7d8fe8", "blueberry", "blueberry"),
+    ("guanzi_chengzi", "#ffa552", "orange", "orange"),
+    ("guanzi_caomei", "#f06d86", "strawberry", "strawberry"),
+    ("guanzi_mangguo", "#ffbe3c", "mango", "peach"),
 ]
 
 

@@ -15,6 +15,7 @@
 #include "platform/SoundManage.hpp"
 #include "platform/VexJni.hpp"
 #include "props/Decorative.hpp"
+#include "props/SkGlassJamManager.hpp"
 #include "support/GameFixture.hpp"
 #include "support/LogCapture.hpp"
 #include "support/Pictures.hpp"
@@ -241,15 +242,19 @@ TEST_F(MenuTest, HomeAsksFirstAndNoKeepsTheStep) {
     EXPECT_EQ(SceneManager::getInstance()->getCurScene(), 3);
     EXPECT_EQ(WindowsManager::getInstance()->findWindow(EWINDOW_TYPE_MENU), menu);
 
-    // Yes starts a new play: the pieces of a decoration go too.
+    // Yes starts a new play: the pieces of a decoration and the jam jars go too.
     eng::RefPtr<Decorative> piece(
         Decorative::create("UI/Decorative/Pieces/cherry.png", EDECORATIVE_TYPE_FREE));
     scene->addChild(piece.get());
+    SkGlassJamBase* jar = SkGlassJamManager::getInstance()->getGlassJam(ESKGLASSJAM_TYPE_GRAPE);
+    ASSERT_NE(jar, nullptr);
+    jar->setSkGlassJamState(ESKGLASSJAM_STATE_FULL);
     driver.tapNode(button("Button_Home"));
     driver.step(20);
     driver.tapNode(widget(messageBox(), "Button_Yes"));
     EXPECT_EQ(SceneManager::getInstance()->getCurScene(), 0);
     EXPECT_TRUE(DecorativeManager::getInstance()->getDecoratives().empty());
+    EXPECT_TRUE(SkGlassJamManager::getInstance()->getSkGlassMap().empty());
 }
 
 TEST_F(MenuTest, TheSoundButtonsFollowTheSwitch) {
