@@ -17,7 +17,7 @@ from palette import swatch  # noqa: E402
 
 SCREEN = (720, 1315)
 DESIGN_LEFT, DESIGN_TOP = 40, 177.5  # the 640 x 960 design area inside the bleed
-SHELVES = (720, 575)  # design y of the shelf tops the jars stand on (layout "Jam_Pos_N")
+SHELVES = (730, 560)  # design y of the shelf tops the jars stand on (layout "Jam_Pos_N")
 TABLE_TOP = 100
 BUTTON = 92
 

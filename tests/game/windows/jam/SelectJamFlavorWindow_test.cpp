@@ -36,6 +36,8 @@ protected:
         player()->setSelectGlassTag(kCup);
         player()->refreshGlassImgPathByTag(kCup);
         SceneManager::getInstance()->setCurScene(7);
+        // The message box's pictures, which the login scene loads.
+        WindowsPathTbl::getInstance()->loadImgByWindowIndex(EWINDOW_INDEX_MESSAGE_BOX);
     }
 
     static Player* player() { return Player::getInstance(); }
