@@ -1,5 +1,6 @@
 #include "WindowType.hpp"
 #include "data/MessageTbl.hpp"
+#include "data/SkGlassJamTbl.hpp"
 #include "data/Player.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
@@ -10,6 +11,7 @@
 #include "props/SkGlassJamManager.hpp"
 #include "props/SkHand.hpp"
 #include "support/Children.hpp"
+#include "support/ContentDir.hpp"
 #include "support/GameFixture.hpp"
 #include "support/LogCapture.hpp"
 #include "windows/MessageBoxWindow.hpp"
@@ -274,6 +276,27 @@ TEST_F(SelectJamFlavorWindowTest, ReturnClearsTheJarsAndThePlayAndTheNextVisitHa
         EXPECT_EQ(jar(type)->getSkGlassJamState(), ESKGLASSJAM_STATE_EMPTY);
     }
     EXPECT_FALSE(widget("Button_Next")->isVisible());
+}
+
+TEST_F(SelectJamFlavorWindowTest, AFlavourWithoutARowIsLeftOffTheShelf) {
+    test::ContentDir content;
+    std::string rows = "[";
+    for (int type : {1, 2, 3, 4, 6, 7, 8}) {
+        const SkGlassJamInfo* row = SkGlassJamTbl::getInstance()->getGlassJamInfoByID(type);
+        rows += std::string(rows.size() > 1 ? "," : "") + "{\"ID\": " + std::to_string(type) + ", \"JsonName\": \"" +
+                row->getJsonName() + "\", \"AtlasName\": \"" + row->getAtlasName() +
+                "\", \"AniIdleEmpty\": \"kong_daiji\"}";
+    }
+    content.write(SkGlassJamTbl::kFile, rows + "]");
+    eng::FileUtils::getInstance()->setSearchPaths({content.path(), BRAMBLO_TEST_CONTENT_DIR});
+    JsonReader::getInstance()->purgeAll();
+    SkGlassJamTbl::getInstance()->loadTbl();
+    ASSERT_NE(show(), nullptr);
+    EXPECT_EQ(jars()->getSkGlassMap().size(), 7u);
+    EXPECT_EQ(jar(ESKGLASSJAM_TYPE_BLUEBERRY), nullptr);
+    EXPECT_EQ(jar(ESKGLASSJAM_TYPE_ORANGE)->getParent(), window->getMLayout());
+    driver.tap(widget("Jam_Pos_5")->convertToWorldSpace({50, 56}));
+    EXPECT_EQ(messageBox(), nullptr);
 }
 
 TEST_F(SelectJamFlavorWindowTest, TheBackKeyLeavesLikeReturnOnlyWhileReturnIsShown) {
