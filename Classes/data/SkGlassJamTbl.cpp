@@ -8,8 +8,8 @@ SkGlassJamInfo::SkGlassJamInfo(const rapidjson::Value& row)
       _aniHangEmpty(JsonRow::readString(row, "AniHangEmpty")),
       _aniHangFull(JsonRow::readString(row, "AniHangFull")), _aniPour(JsonRow::readString(row, "AniPour")),
       _aniGrowUp(JsonRow::readString(row, "AniGrowUp")), _cutImgLeft(JsonRow::readString(row, "CutImgLeft")),
-      _cutImgMid(JsonRow::readString(row, "CutImgMid")), _cutImgRight(JsonRow::readString(row, "CutImgRight")) {
-}
+      _cutImgMid(JsonRow::readString(row, "CutImgMid")),
+      _cutImgRight(JsonRow::readString(row, "CutImgRight")) {}
 
 void SkGlassJamTbl::loadTbl() {
     _rows.load(kFile, "ID");

@@ -87,7 +87,8 @@ void SkGlassJamBase::skAniEndListener(int trackIndex, const std::string& animati
     } else if (animationName == _info->getAniGrowUp()) {
         _enableTouch = true;
         _skGlassJamState = ESKGLASSJAM_STATE_FULL;
-        if (eng::ParticleSystemQuad* burst = addBoneEffect(_ani, kFilledBurst, kFilledBurstBone, kFilledBurstTag)) {
+        if (eng::ParticleSystemQuad* burst =
+                addBoneEffect(_ani, kFilledBurst, kFilledBurstBone, kFilledBurstTag)) {
             burst->setAutoRemoveOnFinish(true);
         }
     }
@@ -123,8 +124,9 @@ bool SkGlassJamBase::createSkAni(const char* effectEvent) {
                  _info->getJsonName().c_str());
         return false;
     }
-    _ani->setEventListener(
-        [this, effectEvent](eng::TrackEntry&, const eng::SkeletonEvent& event) { onSkEvent(effectEvent, event); });
+    _ani->setEventListener([this, effectEvent](eng::TrackEntry&, const eng::SkeletonEvent& event) {
+        onSkEvent(effectEvent, event);
+    });
     _ani->setEndListener([this](eng::TrackEntry& entry) {
         skAniEndListener(entry.getTrackIndex(), entry.getAnimationName());
     });
@@ -135,7 +137,8 @@ bool SkGlassJamBase::createSkAni(const char* effectEvent) {
 
 void SkGlassJamBase::onSkEvent(const char* effectEvent, const eng::SkeletonEvent& event) {
     if (event.getName() == effectEvent) {
-        if (eng::ParticleSystemQuad* effect = placeBoneEffect(_ani, event.getStringValue(), kEffectBone, kEffectTag)) {
+        if (eng::ParticleSystemQuad* effect =
+                placeBoneEffect(_ani, event.getStringValue(), kEffectBone, kEffectTag)) {
             effect->setAutoRemoveOnFinish(true);
         }
     } else if (event.getName() == "sound") {

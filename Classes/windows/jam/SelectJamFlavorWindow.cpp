@@ -142,8 +142,11 @@ void SelectJamFlavorWindow::initSkGlassJam() {
 void SelectJamFlavorWindow::addTouchListenerWithSelf() {
     auto* listener = eng::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](eng::Touch* touch, eng::Event* event) { return onTouchBegan(touch, event); };
-    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    listener->onTouchBegan = [this](eng::Touch* touch, eng::Event* event) {
+        return onTouchBegan(touch, event);
+    };
+    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                               this);
 }
 
 void SelectJamFlavorWindow::refreshGlass() {

@@ -24,7 +24,9 @@ int framesOf(float seconds) {
 std::size_t liveJars() {
     std::size_t count = 0;
     for (const auto& [type, live] : eng::RefTracker::liveCountsByType()) {
-        count += type.rfind("SkGlassJam", 0) == 0 && type != "SkGlassJamManager" && type != "SkGlassJamTbl" ? live : 0;
+        count += type.rfind("SkGlassJam", 0) == 0 && type != "SkGlassJamManager" && type != "SkGlassJamTbl"
+                     ? live
+                     : 0;
     }
     return count;
 }
@@ -67,8 +69,9 @@ protected:
 
 TEST_F(SkGlassJamTest, EachTypeMakesItsOwnClassOnceAndOtherTypesNone) {
     const std::vector<std::pair<int, std::type_index>> classes = {
-        {1, typeid(SkGlassJamDioscoreaAlat)}, {2, typeid(SkGlassJamGrape)},  {3, typeid(SkGlassJamChocolate)},
-        {4, typeid(SkGlassJamBanana)},        {5, typeid(SkGlassJamBlueBerry)}, {6, typeid(SkGlassJamOrange)},
+        {1, typeid(SkGlassJamDioscoreaAlat)}, {2, typeid(SkGlassJamGrape)},
+        {3, typeid(SkGlassJamChocolate)},     {4, typeid(SkGlassJamBanana)},
+        {5, typeid(SkGlassJamBlueBerry)},     {6, typeid(SkGlassJamOrange)},
         {7, typeid(SkGlassJamBerry)},         {8, typeid(SkGlassJamMango)},
     };
     for (const auto& [type, expected] : classes) {
@@ -132,7 +135,8 @@ TEST_F(SkGlassJamTest, ThePourKeepsOneEffectOnTheMouthBoneAndPlaysItsSounds) {
     driver.step(framesOf(1.0f));
     eng::SkeletonAnimation* skeleton = banana->getAni();
     EXPECT_EQ(test::childrenWithTag(skeleton, SkGlassJamBase::kEffectTag), 1);
-    auto* effect = dynamic_cast<eng::ParticleSystemQuad*>(skeleton->getChildByTag(SkGlassJamBase::kEffectTag));
+    auto* effect =
+        dynamic_cast<eng::ParticleSystemQuad*>(skeleton->getChildByTag(SkGlassJamBase::kEffectTag));
     ASSERT_NE(effect, nullptr);
     EXPECT_TRUE(effect->isAutoRemoveOnFinish());
     const eng::Bone* mouth = skeleton->findBone("bone14");

@@ -1,6 +1,7 @@
 #include "WindowType.hpp"
 #include "data/Player.hpp"
 #include "props/Decorative.hpp"
+#include "support/PlayState.hpp"
 #include "support/Storyboard.hpp"
 #include "windows/decoration/DecorativeManager.hpp"
 #include "windows/decoration/DecorativeWindow.hpp"
@@ -21,8 +22,7 @@ protected:
             return;
         }
         Player* player = Player::getInstance();
-        player->setSelectGlassTag(405);
-        player->refreshGlassImgPathByTag(405);
+        test::chooseCup(405);
         player->setSelectMakeJamFlaverTag(104);
         SceneManager::getInstance()->showScene(12);
         window = dynamic_cast<DecorativeWindow*>(

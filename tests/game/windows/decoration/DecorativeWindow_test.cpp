@@ -9,6 +9,7 @@
 #include "props/Decorative.hpp"
 #include "support/GameFixture.hpp"
 #include "support/LogCapture.hpp"
+#include "support/PlayState.hpp"
 #include "windows/decoration/DecorativeManager.hpp"
 #include "windows/decoration/DecorativeWindow.hpp"
 
@@ -26,8 +27,7 @@ protected:
         test::GameFixture::SetUp();
         SoundManage::getInstance()->setSoundOn(true);
         Player* player = Player::getInstance();
-        player->setSelectGlassTag(kCup);
-        player->refreshGlassImgPathByTag(kCup);
+        test::chooseCup(kCup);
         player->setSelectStirJamFlaverTag(kJam);
         player->setSelectMakeJamFlaverTag(kJam);
         SceneManager::getInstance()->showScene(12);

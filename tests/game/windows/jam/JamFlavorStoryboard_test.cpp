@@ -1,8 +1,9 @@
 #include "WindowType.hpp"
 #include "data/Player.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
-#include "props/SkGlassJamManager.hpp"
 #include "engine/ui/Helper.hpp"
+#include "props/SkGlassJamManager.hpp"
+#include "support/PlayState.hpp"
 #include "support/Storyboard.hpp"
 #include "windows/jam/SelectJamFlavorWindow.hpp"
 
@@ -21,9 +22,7 @@ protected:
         if (HasFatalFailure()) {
             return;
         }
-        Player* player = Player::getInstance();
-        player->setSelectGlassTag(402);
-        player->refreshGlassImgPathByTag(402);
+        test::chooseCup(402);
         SceneManager::getInstance()->setCurScene(7);
         // The message box's pictures, which the login scene loads.
         WindowsPathTbl::getInstance()->loadImgByWindowIndex(EWINDOW_INDEX_MESSAGE_BOX);

@@ -1,7 +1,7 @@
 #include "WindowType.hpp"
 #include "data/MessageTbl.hpp"
-#include "data/SkGlassJamTbl.hpp"
 #include "data/Player.hpp"
+#include "data/SkGlassJamTbl.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
 #include "engine/ui/Helper.hpp"
@@ -14,6 +14,7 @@
 #include "support/ContentDir.hpp"
 #include "support/GameFixture.hpp"
 #include "support/LogCapture.hpp"
+#include "support/PlayState.hpp"
 #include "windows/MessageBoxWindow.hpp"
 #include "windows/jam/SelectJamFlavorWindow.hpp"
 
@@ -35,8 +36,7 @@ protected:
     void SetUp() override {
         test::GameFixture::SetUp();
         SoundManage::getInstance()->setSoundOn(true);
-        player()->setSelectGlassTag(kCup);
-        player()->refreshGlassImgPathByTag(kCup);
+        test::chooseCup(kCup);
         SceneManager::getInstance()->setCurScene(7);
         // The message box's pictures, which the login scene loads.
         WindowsPathTbl::getInstance()->loadImgByWindowIndex(EWINDOW_INDEX_MESSAGE_BOX);
@@ -74,9 +74,7 @@ protected:
         return nullptr;
     }
     // Taps the middle of the jar's glass.
-    void touch(int type) {
-        driver.tap(jar(type)->getAni()->convertToWorldSpace({0, 70}));
-    }
+    void touch(int type) { driver.tap(jar(type)->getAni()->convertToWorldSpace({0, 70})); }
     static std::string animationOf(SkGlassJamBase* jar) {
         const eng::TrackEntry* entry = jar->getAni()->getCurrent(0);
         return entry ? entry->getAnimationName() : "";
@@ -283,8 +281,8 @@ TEST_F(SelectJamFlavorWindowTest, AFlavourWithoutARowIsLeftOffTheShelf) {
     std::string rows = "[";
     for (int type : {1, 2, 3, 4, 6, 7, 8}) {
         const SkGlassJamInfo* row = SkGlassJamTbl::getInstance()->getGlassJamInfoByID(type);
-        rows += std::string(rows.size() > 1 ? "," : "") + "{\"ID\": " + std::to_string(type) + ", \"JsonName\": \"" +
-                row->getJsonName() + "\", \"AtlasName\": \"" + row->getAtlasName() +
+        rows += std::string(rows.size() > 1 ? "," : "") + "{\"ID\": " + std::to_string(type) +
+                ", \"JsonName\": \"" + row->getJsonName() + "\", \"AtlasName\": \"" + row->getAtlasName() +
                 "\", \"AniIdleEmpty\": \"kong_daiji\"}";
     }
     content.write(SkGlassJamTbl::kFile, rows + "]");
