@@ -15,6 +15,8 @@
 #include "windows/MessageBoxWindow.hpp"
 #include "windows/SecondLoadingWindow.hpp"
 #include "windows/decoration/DecorativeWindow.hpp"
+#include "windows/jam/SelectJamMaterialWindow.hpp"
+#include "windows/jam/StirJamMaterialWindow.hpp"
 
 #include <cstdio>
 #include <functional>
@@ -38,6 +40,10 @@ WindowBase* createWindowOfType(int type) {
         return makeWindow<MenuWindow>();
     case EWINDOW_TYPE_DECORATIVE:
         return makeWindow<DecorativeWindow>();
+    case EWINDOW_TYPE_SELECT_JAM_MATERIAL:
+        return makeWindow<SelectJamMaterialWindow>();
+    case EWINDOW_TYPE_STIR_JAM_MATERIAL:
+        return makeWindow<StirJamMaterialWindow>();
     default:
         return nullptr;
     }
