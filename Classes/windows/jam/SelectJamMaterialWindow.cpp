@@ -10,9 +10,6 @@
 #include "engine/actions/Move.hpp"
 #include "engine/actions/Sequence.hpp"
 #include "engine/base/MakeAutoreleased.hpp"
-#include "engine/events/EventDispatcher.hpp"
-#include "engine/scene/Director.hpp"
-#include "engine/events/EventListenerTouchOneByOne.hpp"
 #include "engine/events/Touch.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
 #include "props/SkHand.hpp"
@@ -59,20 +56,7 @@ bool SelectJamMaterialWindow::init() {
 void SelectJamMaterialWindow::initUI() {
     loadLayout(EWINDOW_INDEX_SELECT_JAM_MATERIAL);
     fitBackground();
-    _btnReturn = findWidget("Button_Return");
-    _btnNext = findWidget("Button_Next");
-    _btnOK = findWidget("Button_OK");
-    bindButton(_btnReturn, [] { SceneManager::getInstance()->showPreScene(); });
-    bindButton(_btnNext, [] { SceneManager::getInstance()->showNextScene(); });
-    setNodeVisible(_btnNext, false);
-    if (_btnOK) {
-        _btnOK->addTouchEventListener([this](eng::Ref* sender, TouchEventType event) { btnOKCallBack(sender, event); });
-        _btnOK->setVisible(false);
-    }
-    if (eng::ui::Widget* wellDone = findWidget("Image_WellDone")) {
-        wellDone->setPositionY(wellDone->getPositionY() * screenScaleH);
-        wellDone->setVisible(false);
-    }
+    bindStepButtons();
     if (eng::ui::Widget* collision = findWidget("Panel_Collision")) {
         _collisionPlace = collision->convertToWorldSpaceAR(eng::Vec2::ZERO);
         _collisionSize = collision->getContentSize();
@@ -144,13 +128,9 @@ void SelectJamMaterialWindow::playReminderMoveMaterial() {
 }
 
 void SelectJamMaterialWindow::addTouchListenerWithSelf() {
-    auto* listener = eng::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](eng::Touch* touch, eng::Event*) { return onTouchBegan(touch); };
-    listener->onTouchMoved = [this](eng::Touch* touch, eng::Event*) { onTouchMoved(touch); };
-    listener->onTouchEnded = [this](eng::Touch* touch, eng::Event*) { onTouchEnded(touch); };
-    listener->onTouchCancelled = [this](eng::Touch* touch, eng::Event*) { onTouchEnded(touch); };
-    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    listenToTouches(
+        this, [this](eng::Touch* touch) { return onTouchBegan(touch); },
+        [this](eng::Touch* touch) { onTouchMoved(touch); }, [this](eng::Touch* touch) { onTouchEnded(touch); });
 }
 
 bool SelectJamMaterialWindow::onTouchBegan(eng::Touch* touch) {
@@ -304,12 +284,7 @@ void SelectJamMaterialWindow::showMenu() {
 }
 
 void SelectJamMaterialWindow::onKeyReleased(eng::KeyCode key, eng::Event*) {
-    if (key != eng::KeyCode::Back || !_btnActive || !_btnReturn || !_btnReturn->isVisible()) {
-        return;
-    }
-    _btnActive = false;
-    _btnReturn->setTouchEnabled(false);
-    SceneManager::getInstance()->showPreScene();
+    leaveStepOnBackKey(key);
 }
 
 void SelectJamMaterialWindow::photoSetting(bool show) {

@@ -11,9 +11,6 @@
 #include "engine/actions/Sequence.hpp"
 #include "engine/actions/Spawn.hpp"
 #include "engine/base/MakeAutoreleased.hpp"
-#include "engine/events/EventDispatcher.hpp"
-#include "engine/scene/Director.hpp"
-#include "engine/events/EventListenerTouchOneByOne.hpp"
 #include "engine/events/Touch.hpp"
 #include "engine/particles/ParticleSystemQuad.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
@@ -100,20 +97,7 @@ std::string StirJamMaterialWindow::particleFileOf(const std::string& stem, int j
 void StirJamMaterialWindow::initUI() {
     loadLayout(EWINDOW_INDEX_STIR_JAM_MATERIAL);
     fitBackground();
-    _btnReturn = findWidget("Button_Return");
-    _btnNext = findWidget("Button_Next");
-    _btnOK = findWidget("Button_OK");
-    bindButton(_btnReturn, [] { SceneManager::getInstance()->showPreScene(); });
-    bindButton(_btnNext, [] { SceneManager::getInstance()->showNextScene(); });
-    setNodeVisible(_btnNext, false);
-    if (_btnOK) {
-        _btnOK->addTouchEventListener([this](eng::Ref* sender, TouchEventType event) { btnOKCallBack(sender, event); });
-        _btnOK->setVisible(false);
-    }
-    if (eng::ui::Widget* wellDone = findWidget("Image_WellDone")) {
-        wellDone->setPositionY(wellDone->getPositionY() * screenScaleH);
-        wellDone->setVisible(false);
-    }
+    bindStepButtons();
     _collisionPanel = findWidget("Panel_Collision");
     if (_collisionPanel) {
         const eng::Size size = _collisionPanel->getContentSize();
@@ -235,13 +219,9 @@ void StirJamMaterialWindow::addTouchListener() {
     if (_touchListening || !_layout) {
         return;
     }
-    auto* listener = eng::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](eng::Touch* touch, eng::Event*) { return onTouchBegan(touch); };
-    listener->onTouchMoved = [this](eng::Touch* touch, eng::Event*) { onTouchMoved(touch); };
-    listener->onTouchEnded = [this](eng::Touch* touch, eng::Event*) { onTouchEnded(touch); };
-    listener->onTouchCancelled = [this](eng::Touch* touch, eng::Event*) { onTouchEnded(touch); };
-    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, _layout);
+    listenToTouches(
+        _layout, [this](eng::Touch* touch) { return onTouchBegan(touch); },
+        [this](eng::Touch* touch) { onTouchMoved(touch); }, [this](eng::Touch* touch) { onTouchEnded(touch); });
     _touchListening = true;
 }
 
@@ -561,12 +541,7 @@ void StirJamMaterialWindow::stopStirSound() {
 }
 
 void StirJamMaterialWindow::onKeyReleased(eng::KeyCode key, eng::Event*) {
-    if (key != eng::KeyCode::Back || !_btnActive || !_btnReturn || !_btnReturn->isVisible()) {
-        return;
-    }
-    _btnActive = false;
-    _btnReturn->setTouchEnabled(false);
-    SceneManager::getInstance()->showPreScene();
+    leaveStepOnBackKey(key);
 }
 
 eng::RenderTexture* StirJamMaterialWindow::getPictureRender() {
