@@ -15,6 +15,7 @@
 #include "windows/MessageBoxWindow.hpp"
 #include "windows/SecondLoadingWindow.hpp"
 #include "windows/decoration/DecorativeWindow.hpp"
+#include "windows/jam/CutFriut.hpp"
 #include "windows/jam/SelectJamMaterialWindow.hpp"
 #include "windows/jam/StirJamMaterialWindow.hpp"
 
@@ -42,6 +43,8 @@ WindowBase* createWindowOfType(int type) {
         return makeWindow<DecorativeWindow>();
     case EWINDOW_TYPE_SELECT_JAM_MATERIAL:
         return makeWindow<SelectJamMaterialWindow>();
+    case EWINDOW_TYPE_CUT_FRUIT:
+        return makeWindow<CutFriut>();
     case EWINDOW_TYPE_STIR_JAM_MATERIAL:
         return makeWindow<StirJamMaterialWindow>();
     default:

@@ -238,8 +238,132 @@ def particles():
                 file.write("\n")
 
 
+CUT_WIDTH, CUT_HEIGHT = 320, 240
+CUTS = (110, 210)  # the two cut lines, in picture points from the left
+
+# Per fruit: its outline (lying on the board), its skin colour, the colour of its inside, and
+# the details drawn over the skin.
+WHOLE_FRUIT = {
+    "xiangyu": ("M 40 130 C 40 60 110 40 170 44 C 240 48 290 80 288 132 C 286 190 220 212 160 210 "
+                "C 90 208 40 190 40 130 Z", "cocoa", "#e6d2f5"),
+    "putao": ("M 60 120 C 60 70 100 54 130 70 C 150 40 200 40 220 70 C 260 60 290 100 276 140 "
+              "C 290 180 250 214 210 200 C 190 226 130 226 110 200 C 70 210 40 170 60 120 Z", "grape", "#d9f0b8"),
+    "qiaokeli": ("M 36 70 Q 36 52 54 52 L 268 52 Q 286 52 286 70 L 286 180 Q 286 198 268 198 L 54 198 "
+                 "Q 36 198 36 180 Z", "cocoa", "#8a5a40"),
+    "xiangjiao": ("M 30 110 C 60 170 150 196 230 168 C 262 156 286 128 292 96 C 296 80 282 78 276 92 "
+                  "C 262 124 220 140 170 140 C 110 140 66 120 44 96 C 34 88 24 96 30 110 Z", "banana", "#fff6d6"),
+    "lanmei": ("M 64 128 C 64 66 110 36 164 36 C 220 36 266 70 266 128 C 266 186 220 218 164 218 "
+               "C 108 218 64 186 64 128 Z", "blueberry", "#d6dcff"),
+    "chengzi": ("M 60 128 C 60 68 106 34 164 34 C 222 34 268 68 268 128 C 268 188 222 220 164 220 "
+                "C 106 220 60 188 60 128 Z", "orange", "#ffd7a6"),
+    "caomei": ("M 44 120 C 44 70 90 52 140 58 C 200 64 270 96 290 124 C 270 152 200 182 140 190 "
+               "C 90 196 44 170 44 120 Z", "strawberry", "#ffe0e6"),
+    "mangguo": ("M 40 140 C 30 80 100 40 170 46 C 250 52 296 96 286 146 C 276 196 214 210 170 200 "
+                "C 130 192 110 176 80 182 C 56 186 44 168 40 140 Z", "orange", "#ffe27a"),
+}
+
+
+def _fruit_details(art, name):
+    if name == "xiangyu":
+        for x in (90, 140, 190, 240):
+            art.stroke(f"M {x} 56 Q {x + 14} 128 {x} 204", swatch("cocoa")["outline"], 4, opacity=0.5)
+        art.path("M 286 120 C 300 100 312 96 316 88 C 318 108 306 128 288 140 Z", "apple")
+    elif name == "putao":
+        for x, y in ((100, 110), (150, 96), (200, 104), (240, 130), (130, 156), (180, 150), (220, 176), (160, 196)):
+            art.blob_circle(x, y, 30, "grape")
+        art.path("M 150 70 Q 156 34 176 22 Q 182 30 166 72 Z", "apple")
+    elif name == "qiaokeli":
+        for x in (107, 178, 249):
+            art.stroke(f"M {x} 58 L {x} 192", swatch("cocoa")["shade"], 4)
+        art.stroke("M 42 125 L 280 125", swatch("cocoa")["shade"], 4)
+    elif name == "xiangjiao":
+        art.stroke("M 60 130 C 120 170 200 172 262 130", swatch("banana")["outline"], 3, opacity=0.5)
+        art.path("M 286 86 L 296 70 L 304 76 L 294 94 Z", "cocoa")
+    elif name == "lanmei":
+        art.path("M 150 46 L 164 62 L 178 46 L 184 58 L 172 74 L 156 74 L 144 58 Z", "blueberry")
+    elif name == "chengzi":
+        for x, y in ((110, 90), (200, 80), (230, 150), (120, 170), (170, 120)):
+            art.raw(f'<circle cx="{x}" cy="{y}" r="3" fill="{swatch("orange")["shade"]}"/>')
+        art.path("M 164 36 C 170 14 196 6 214 12 C 206 30 186 38 164 36 Z", "apple")
+    elif name == "caomei":
+        for x in range(90, 280, 34):
+            for y in (92, 124, 156):
+                if x < 250 or y == 124:
+                    art.raw(f'<ellipse cx="{x + (y % 3) * 6}" cy="{y}" rx="3" ry="4.5" fill="{swatch("lemon")["fill"]}"/>')
+        art.path("M 50 90 L 26 80 L 40 110 L 18 122 L 42 134 L 30 162 L 56 150 Q 40 120 50 90 Z", "apple")
+    elif name == "mangguo":
+        art.raw(f'<ellipse cx="110" cy="100" rx="50" ry="34" fill="{swatch("cherry")["fill"]}" fill-opacity="0.45"/>')
+        art.path("M 60 100 C 40 70 50 50 70 44 C 76 64 72 84 60 100 Z", "apple")
+
+
+def cut_piece(name, part):
+    """One of the three pieces of the whole fruit, cut at the two lines; the cut faces show the
+    fruit's inside."""
+    outline, skin, inside = WHOLE_FRUIT[name]
+    left, right = {"left": (0, CUTS[0]), "mid": CUTS, "right": (CUTS[1], CUT_WIDTH)}[part]
+    art = Art(right - left, CUT_HEIGHT)
+    art.definitions.append(f'<clipPath id="fruit"><path d="{outline}"/></clipPath>')
+    art.begin_group(transform=f"translate({-left} 0)")
+    art.ground_shadow(165, 222, 120, 10)
+    art.path(outline, skin)
+    _fruit_details(art, name)
+    art.raw('<g clip-path="url(#fruit)">')
+    art.highlight(110, 90, 28, 12)
+    for edge in (left, right):
+        if 0 < edge < CUT_WIDTH:
+            art.raw(f'<rect x="{edge - 5}" y="0" width="10" height="{CUT_HEIGHT}" fill="{inside}"/>')
+    art.raw("</g>")
+    art.raw(f'<path d="{outline}" fill="none" stroke="{swatch(skin)["outline"]}" stroke-width="4" '
+            f'stroke-linejoin="round"/>')
+    art.end_group()
+    return art
+
+
+def knife(held):
+    """A chef's knife pointing down: a round pink handle over a wide steel blade with a bright
+    edge; held, the blade shines."""
+    art = Art(64, 180)
+    handle = swatch("strawberry")
+    art.rounded_rect(18, 4, 28, 62, "strawberry", radius=12)
+    for y in (22, 44):
+        art.raw(f'<circle cx="32" cy="{y}" r="4" fill="{handle["light"]}"/>')
+    art.rounded_rect(12, 62, 40, 12, "steel", radius=5)
+    art.path("M 14 74 L 50 74 L 50 140 C 50 160 40 172 24 176 C 18 168 14 150 14 130 Z", "cloud")
+    art.raw('<path d="M 16 80 L 16 130 C 16 150 20 164 24 172" fill="none" stroke="#ffffff" stroke-width="5" '
+            'stroke-linecap="round"/>')
+    if held:
+        art.sparkle(38, 104, 12)
+        art.sparkle(30, 146, 7)
+    return art
+
+
+def cut_line():
+    """The dashed mark where a cut goes."""
+    art = Art(24, 280)
+    art.raw('<path d="M 12 8 L 12 272" stroke="#ffffff" stroke-width="10" stroke-linecap="round" '
+            'stroke-dasharray="18 14"/>')
+    art.raw(f'<path d="M 12 8 L 12 272" stroke="{swatch("cherry")["shade"]}" stroke-width="5" '
+            'stroke-linecap="round" stroke-dasharray="18 14"/>')
+    return art
+
+
+def board():
+    """The wooden chopping board the fruit lies on."""
+    art = Art(400, 280)
+    wood = swatch("peach")
+    art.ground_shadow(200, 262, 180, 12)
+    art.rounded_rect(8, 14, 384, 240, "peach", radius=36)
+    for y in (70, 130, 190):
+        art.stroke(f"M 40 {y} Q 200 {y + 12} 360 {y}", wood["shade"], 4, opacity=0.6)
+    art.circle(360, 50, 12, "cream")
+    return art
+
+
 def pictures():
     return {
+        "cutting": {"ui_item_dao_1": knife(False), "ani_item_dao_1": knife(True), "cut_line": cut_line(),
+                    "cut_board": board()},
+        "cut": {f"{name}_{part}": cut_piece(name, part) for name in WHOLE_FRUIT for part in ("left", "mid", "right")},
         "kitchen": {"jam_bg": kitchen(), "jam_bowl_back": bowl(), "jam_welldone": star(),
                     "ani_item_diandong": place_mat(), "ani_item_shoudong": place_mat(), **buttons()},
         "tangyi_daocailiao": {"pool_water": pool("sky", 0.85), "pool_milk": pool("milk"), "spice": specks(),

@@ -14,7 +14,9 @@
 #include "props/Stirrer.hpp"
 #include "support/GameFixture.hpp"
 #include "support/LogCapture.hpp"
+#include "engine/ui/ImageView.hpp"
 #include "windows/jam/Batter.hpp"
+#include "windows/jam/CutFriut.hpp"
 #include "windows/jam/BlendJamMaterial.hpp"
 #include "windows/jam/SelectJamMaterialWindow.hpp"
 #include "windows/jam/StirJamMaterialWindow.hpp"
@@ -207,6 +209,119 @@ TEST_F(JamIngredientsTest, FourIngredientsPourInOrderAndLeaveOnTheirSide) {
     driver.tapNode(ok);
     driver.step();
     EXPECT_TRUE(log.contains({"SceneManager::showScene nType == 10"}));
+}
+
+class FruitCuttingTest : public JamStepsTest {
+protected:
+    void SetUp() override {
+        JamStepsTest::SetUp();
+        SceneManager::getInstance()->showScene(10);
+        driver.step(2);
+        window = dynamic_cast<CutFriut*>(WindowsManager::getInstance()->findWindow(EWINDOW_TYPE_CUT_FRUIT));
+        ASSERT_NE(window, nullptr);
+        knife = window->getKnife();
+        home = knife->getPosition();
+    }
+
+    // Where the finger puts the knife's lowest blade marker on the line.
+    eng::Vec2 fingerOnLine(const eng::ui::Widget* line) const {
+        const eng::Node* blade = knife->getChildren().front();
+        const eng::Vec2 finger = knife->convertToWorldSpaceAR(eng::Vec2::ZERO);
+        return line->convertToWorldSpaceAR(eng::Vec2::ZERO) + finger - blade->convertToWorldSpaceAR(eng::Vec2::ZERO);
+    }
+
+    // Takes the knife onto the line and lets go once the cut has started.
+    void cut(const eng::ui::Widget* line) {
+        const eng::Vec2 grip = knife->convertToWorldSpaceAR(eng::Vec2::ZERO);
+        drag(grip, fingerOnLine(line), 12, [this] { return window->isBusy(); });
+        driver.touchUp(fingerOnLine(line));
+        driver.step();
+        ASSERT_TRUE(window->isBusy());
+    }
+
+    void waitForTheKnife() { ASSERT_TRUE(driver.runUntil([this] { return !window->isBusy(); }, 600)); }
+
+    CutFriut* window = nullptr;
+    eng::ui::ImageView* knife = nullptr;
+    eng::Vec2 home;
+};
+
+TEST_F(FruitCuttingTest, TheBoardShowsTheChosenFruitsPieces) {
+    EXPECT_EQ(window->getLeftPiece()->getTextureName(), "UI/CutFruit/caomei_left.png");
+    EXPECT_EQ(window->getMiddlePiece()->getTextureName(), "UI/CutFruit/caomei_mid.png");
+    EXPECT_EQ(window->getRightPiece()->getTextureName(), "UI/CutFruit/caomei_right.png");
+    EXPECT_EQ(CutFriut::cutPictureOf(2, "left"), "UI/CutFruit/putao_left.png");
+    EXPECT_EQ(CutFriut::cutPictureOf(9, "left"), "");
+}
+
+TEST_F(FruitCuttingTest, AKnifeLetGoOverNothingGoesHomeAndTheLinesVanish) {
+    drag(home, home + eng::Vec2(-120, 240), 6);
+    EXPECT_GT(window->getLeftLine()->getNumberOfRunningActions(), 0u);
+    const eng::Vec2 released = knife->getPosition();
+    driver.touchUp(home + eng::Vec2(-120, 240));
+    driver.step();
+    EXPECT_EQ(window->getLeftLine()->getOpacity(), 0);
+    EXPECT_EQ(window->getRightLine()->getOpacity(), 0);
+    seconds(released.distance(home) / CutFriut::kKnifeSpeed - 0.05f);
+    EXPECT_NE(knife->getPosition(), home);
+    seconds(0.1f);
+    EXPECT_EQ(knife->getPosition(), home);
+    EXPECT_TRUE(knife->isTouchEnabled());
+}
+
+// The right line first: the right piece tips out, then the left one; neither line is cut twice
+// and the second cut ends the step.
+TEST_F(FruitCuttingTest, BothCutsInEitherOrderTipThePiecesAndLeadToStirring) {
+    const eng::Vec2 right = window->getRightPiece()->getPosition();
+    const eng::Vec2 left = window->getLeftPiece()->getPosition();
+    cut(window->getRightLine());
+    EXPECT_TRUE(window->isRightCut());
+    EXPECT_FALSE(window->isLeftCut());
+    waitForTheKnife();
+    seconds(0.3f);
+    EXPECT_FLOAT_EQ(window->getRightPiece()->getRotation(), 24.0f);
+    EXPECT_EQ(window->getRightPiece()->getPosition(), right + eng::Vec2(50, 20));
+    EXPECT_EQ(knife->getPosition(), home);
+    EXPECT_FLOAT_EQ(knife->getRotation(), 0.0f);
+
+    drag(knife->convertToWorldSpaceAR(eng::Vec2::ZERO), fingerOnLine(window->getRightLine()), 12);
+    EXPECT_FALSE(window->isBusy()) << "a cut line is never cut again";
+    driver.touchUp(fingerOnLine(window->getRightLine()));
+    ASSERT_TRUE(driver.runUntil([&] { return knife->getPosition() == home; }, 300));
+
+    test::LogCapture log;
+    cut(window->getLeftLine());
+    waitForTheKnife();
+    seconds(0.3f);
+    EXPECT_FLOAT_EQ(window->getLeftPiece()->getRotation(), -24.0f);
+    EXPECT_EQ(window->getLeftPiece()->getPosition(), left + eng::Vec2(-50, 21));
+    EXPECT_FALSE(knife->isTouchEnabled());
+    ASSERT_TRUE(driver.runUntil([] { return SceneManager::getInstance()->getCurScene() == 11; }, 900));
+    EXPECT_TRUE(log.contains({"SceneManager::showScene nType == 11"}));
+}
+
+// The cut noise loops from the knife's start to the end of its stroke: the glide to the line,
+// half a second, then one second per 200 points.
+TEST_F(FruitCuttingTest, AStrokeOfTwoHundredPointsTakesOneSecond) {
+    const std::size_t mark = audio->mark();
+    const eng::Vec2 start = home + eng::Vec2(-120, 0);
+    window->playCutDownAction({0, 200}, {0, 0}, start);
+    const float glide = home.distance(start) / CutFriut::kKnifeSpeed;
+    seconds(glide + 0.5f + 0.95f);
+    EXPECT_EQ(loopsPlaying(mark, SoundMapping::getSoundPath(6)), 1u);
+    EXPECT_NEAR(knife->getPositionY(), home.y - 190.0f, 4.0f);
+    seconds(0.1f);
+    EXPECT_EQ(loopsPlaying(mark, SoundMapping::getSoundPath(6)), 0u);
+}
+
+TEST_F(FruitCuttingTest, ReturnMidCutLeavesNoLoopPlaying) {
+    const std::size_t mark = audio->mark();
+    cut(window->getLeftLine());
+    seconds(1.0f);
+    ASSERT_EQ(loopsPlaying(mark, SoundMapping::getSoundPath(6)), 1u);
+    SceneManager::getInstance()->showPreScene();
+    driver.step(3);
+    EXPECT_EQ(loopsPlaying(mark, SoundMapping::getSoundPath(6)), 0u);
 }
 
 class JamStirringTest : public JamStepsTest {

@@ -5,6 +5,8 @@
 #include "props/SkMaterialManager.hpp"
 #include "props/Stirrer.hpp"
 #include "support/Storyboard.hpp"
+#include "engine/ui/ImageView.hpp"
+#include "windows/jam/CutFriut.hpp"
 #include "windows/jam/SelectJamMaterialWindow.hpp"
 #include "windows/jam/StirJamMaterialWindow.hpp"
 
@@ -74,6 +76,48 @@ TEST_F(JamStoryboard, FourIngredientsPourIntoTheJamBowl) {
     EXPECT_EQ(window->expectedType(), 0);
     step(60);
     shot("jam-ingredients-10-well-done");
+}
+
+TEST_F(JamStoryboard, CuttingTheStrawberryLeftThenRight) {
+    SceneManager::getInstance()->showScene(10);
+    auto* window = dynamic_cast<CutFriut*>(WindowsManager::getInstance()->findWindow(EWINDOW_TYPE_CUT_FRUIT));
+    ASSERT_NE(window, nullptr);
+    step(20);
+    shot("cutting-01-knife-resting");
+    eng::ui::ImageView* knife = window->getKnife();
+    const eng::Vec2 home = knife->convertToWorldSpaceAR(eng::Vec2::ZERO);
+    int index = 2;
+    for (eng::ui::Widget* line : {static_cast<eng::ui::Widget*>(window->getLeftLine()),
+                                  static_cast<eng::ui::Widget*>(window->getRightLine())}) {
+        const std::string side = index == 2 ? "left" : "right";
+        const eng::Vec2 blade = knife->getChildren().front()->convertToWorldSpaceAR(eng::Vec2::ZERO);
+        const eng::Vec2 onLine = line->convertToWorldSpaceAR(eng::Vec2::ZERO) + home - blade;
+        // Over the fruit's top, then down onto the line, so that the knife crosses no other line.
+        const eng::Vec2 above(onLine.x, onLine.y + 300);
+        dragTo(home, home + eng::Vec2(0, 560), 8);
+        for (int i = 1; i <= 8; ++i) {
+            const eng::Vec2 finger = home + eng::Vec2(0, 560) + (above - home - eng::Vec2(0, 560)) * (i / 8.0f);
+            move(finger.x, finger.y);
+            step();
+        }
+        for (int i = 1; i <= 10 && !window->isBusy(); ++i) {
+            move(above.x, above.y - 30.0f * i);
+            step();
+            if (i == 6) {
+                shot("cutting-0" + std::to_string(index++) + "-knife-held-lines-blinking");
+            }
+        }
+        up(onLine.x, onLine.y);
+        step(50);
+        shot("cutting-0" + std::to_string(index++) + "-" + side + "-knife-at-the-line");
+        step(50);
+        shot("cutting-0" + std::to_string(index++) + "-" + side + "-slicing");
+        step(90);
+        shot("cutting-0" + std::to_string(index++) + "-" + side + "-piece-falls-away");
+    }
+    EXPECT_TRUE(window->isLeftCut() && window->isRightCut());
+    step(40);
+    shot("cutting-10-great");
 }
 
 TEST_F(JamStoryboard, StirringTheStrawberryJam) {
