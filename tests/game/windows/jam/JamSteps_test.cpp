@@ -324,6 +324,24 @@ TEST_F(FruitCuttingTest, ReturnMidCutLeavesNoLoopPlaying) {
     EXPECT_EQ(loopsPlaying(mark, SoundMapping::getSoundPath(6)), 0u);
 }
 
+// A flavour tag without a jam (none chosen, or a broken save) shows no fruit and breaks nothing.
+TEST_F(JamStepsTest, AFlavourWithoutAJamLeavesTheStepsEmptyButWorking) {
+    for (int tag : {0, 109}) {
+        Player::getInstance()->setSelectStirJamFlaverTag(tag);
+        SceneManager::getInstance()->showScene(10);
+        driver.step(2);
+        auto* cutting = dynamic_cast<CutFriut*>(WindowsManager::getInstance()->findWindow(EWINDOW_TYPE_CUT_FRUIT));
+        ASSERT_NE(cutting, nullptr) << tag;
+        EXPECT_FALSE(cutting->getLeftPiece()->hasTexture()) << tag;
+        SceneManager::getInstance()->showScene(11);
+        driver.step(2);
+        auto* stirring = dynamic_cast<StirJamMaterialWindow*>(
+            WindowsManager::getInstance()->findWindow(EWINDOW_TYPE_STIR_JAM_MATERIAL));
+        ASSERT_NE(stirring, nullptr) << tag;
+        EXPECT_TRUE(driver.runUntil([&] { return stirring->isTouchListening(); }, 600)) << tag;
+    }
+}
+
 class JamStirringTest : public JamStepsTest {
 protected:
     void SetUp() override {
