@@ -3,6 +3,7 @@
 #include "SceneManager.hpp"
 #include "ScreenGlobals.hpp"
 #include "data/Player.hpp"
+#include "data/SkGlassJamTbl.hpp"
 #include "engine/actions/CallFunc.hpp"
 #include "engine/actions/DelayTime.hpp"
 #include "engine/actions/Fade.hpp"
@@ -14,8 +15,9 @@
 #include "engine/actions/Spawn.hpp"
 #include "engine/ui/ImageView.hpp"
 #include "platform/SoundManage.hpp"
+#include "props/SkGlassJamBase.hpp"
+#include "props/SkGlassJamManager.hpp"
 
-#include <array>
 
 namespace {
 
@@ -31,10 +33,6 @@ constexpr float kBlinkTime = 0.3f;
 constexpr float kTipTime = 0.2f;
 const eng::Vec2 kLeftPieceFall{-50.0f, 21.0f};
 const eng::Vec2 kRightPieceFall{50.0f, 20.0f};
-
-// The fruit of each jam type 1..8 as the cut pictures name it.
-constexpr std::array<const char*, 8> kFruits{"xiangyu", "putao",   "qiaokeli", "xiangjiao",
-                                             "lanmei",  "chengzi", "caomei",   "mangguo"};
 
 SoundManage* sound() {
     return SoundManage::getInstance();
@@ -73,11 +71,8 @@ void CutFriut::onExit() {
     WindowBase::onExit();
 }
 
-std::string CutFriut::cutPictureOf(int jamType, const std::string& part) {
-    if (jamType < 1 || jamType > static_cast<int>(kFruits.size())) {
-        return "";
-    }
-    return std::string("UI/CutFruit/") + kFruits[jamType - 1] + "_" + part + ".png";
+int CutFriut::jamType() {
+    return Player::getInstance()->getSelectStirJamFlaverTag() % 100;
 }
 
 eng::ui::ImageView* CutFriut::findImage(const std::string& name) const {
@@ -100,19 +95,20 @@ void CutFriut::initUI() {
     if (_knife) {
         _knife->addTouchEventListener([this](eng::Ref* sender, TouchEventType event) { ImgKnifCallBack(sender, event); });
     }
-    const int jamType = Player::getInstance()->getSelectStirJamFlaverTag() % 100;
     if (eng::ui::Widget* whole = findWidget("Image_Fruit")) {
         whole->setOpacity(0);
     }
     _leftPiece = findImage("Image_Fruit_Left");
     _middlePiece = findImage("Image_Fruit_Middle");
     _rightPiece = findImage("Image_Fruit_Right");
-    const std::pair<eng::ui::ImageView*, const char*> pieces[] = {
-        {_leftPiece, "left"}, {_middlePiece, "mid"}, {_rightPiece, "right"}};
-    for (const auto& [piece, part] : pieces) {
-        const std::string picture = cutPictureOf(jamType, part);
-        if (piece && !picture.empty()) {
-            piece->loadTexture(picture);
+    // A flavour without a row (none chosen, a broken save) leaves the board empty.
+    if (const SkGlassJamInfo* row = SkGlassJamTbl::getInstance()->getGlassJamInfoByID(jamType())) {
+        const std::pair<eng::ui::ImageView*, std::string> pieces[] = {
+            {_leftPiece, row->getCutImgLeft()}, {_middlePiece, row->getCutImgMid()}, {_rightPiece, row->getCutImgRight()}};
+        for (const auto& [piece, frame] : pieces) {
+            if (piece) {
+                piece->loadTexture(frame, eng::ui::Widget::TextureResType::PLIST);
+            }
         }
     }
     _leftLine = findImage("Image_Line_Left");
@@ -252,6 +248,9 @@ void CutFriut::checkSecondKnifeFace() {
     }
     _knife->stopAllActions();
     _knife->setScale(kRestScale);
+    if (SkGlassJamBase* jar = SkGlassJamManager::getInstance()->getGlassJam(jamType())) {
+        jar->setSkGlassJamState(ESKGLASSJAM_STATE_FULL);
+    }
     playGreatAni();
     playFireworksPartActionAndGoToNextScene();
 }

@@ -4,8 +4,6 @@
 #include "engine/base/Vec2.hpp"
 #include "windows/WindowBase.hpp"
 
-#include <string>
-
 namespace eng {
 class Touch;
 namespace ui {
@@ -50,8 +48,8 @@ public:
     void playRotatRightFruitAction();
     void photoSetting(bool show);
 
-    // The pictures of the jam type's three pieces: "left", "mid" or "right".
-    static std::string cutPictureOf(int jamType, const std::string& part);
+    // The jam being made: the flavour tag modulo 100.
+    static int jamType();
 
     bool isBusy() const { return _busy; }
     bool isLeftCut() const { return _leftCutDone; }

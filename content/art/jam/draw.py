@@ -363,7 +363,8 @@ def pictures():
     return {
         "cutting": {"ui_item_dao_1": knife(False), "ani_item_dao_1": knife(True), "cut_line": cut_line(),
                     "cut_board": board()},
-        "cut": {f"{name}_{part}": cut_piece(name, part) for name in WHOLE_FRUIT for part in ("left", "mid", "right")},
+        "cut": {f"ui_item_{name}_{number}": cut_piece(name, part) for name in WHOLE_FRUIT
+                for number, part in ((1, "left"), (2, "mid"), (3, "right"))},
         "kitchen": {"jam_bg": kitchen(), "jam_bowl_back": bowl(), "jam_welldone": star(),
                     "ani_item_diandong": place_mat(), "ani_item_shoudong": place_mat(), **buttons()},
         "tangyi_daocailiao": {"pool_water": pool("sky", 0.85), "pool_milk": pool("milk"), "spice": specks(),

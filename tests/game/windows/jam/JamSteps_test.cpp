@@ -9,6 +9,8 @@
 #include "platform/SoundManage.hpp"
 #include "data/SkMaterialTbl.hpp"
 #include "props/Blender.hpp"
+#include "props/SkGlassJamBase.hpp"
+#include "props/SkGlassJamManager.hpp"
 #include "props/SkHand.hpp"
 #include "props/SkMaterialManager.hpp"
 #include "props/Stirrer.hpp"
@@ -247,11 +249,10 @@ protected:
 };
 
 TEST_F(FruitCuttingTest, TheBoardShowsTheChosenFruitsPieces) {
-    EXPECT_EQ(window->getLeftPiece()->getTextureName(), "UI/CutFruit/caomei_left.png");
-    EXPECT_EQ(window->getMiddlePiece()->getTextureName(), "UI/CutFruit/caomei_mid.png");
-    EXPECT_EQ(window->getRightPiece()->getTextureName(), "UI/CutFruit/caomei_right.png");
-    EXPECT_EQ(CutFriut::cutPictureOf(2, "left"), "UI/CutFruit/putao_left.png");
-    EXPECT_EQ(CutFriut::cutPictureOf(9, "left"), "");
+    EXPECT_EQ(window->getLeftPiece()->getTextureName(), "ui_item_caomei_1.png");
+    EXPECT_EQ(window->getMiddlePiece()->getTextureName(), "ui_item_caomei_2.png");
+    EXPECT_EQ(window->getRightPiece()->getTextureName(), "ui_item_caomei_3.png");
+    EXPECT_TRUE(window->getLeftPiece()->hasTexture());
 }
 
 TEST_F(FruitCuttingTest, AKnifeLetGoOverNothingGoesHomeAndTheLinesVanish) {
@@ -289,9 +290,13 @@ TEST_F(FruitCuttingTest, BothCutsInEitherOrderTipThePiecesAndLeadToStirring) {
     driver.touchUp(fingerOnLine(window->getRightLine()));
     ASSERT_TRUE(driver.runUntil([&] { return knife->getPosition() == home; }, 300));
 
+    SkGlassJamBase* jar = SkGlassJamManager::getInstance()->getGlassJam(7);
+    ASSERT_NE(jar, nullptr);
+    EXPECT_EQ(jar->getSkGlassJamState(), ESKGLASSJAM_STATE_EMPTY) << "one cut does not fill the jar";
     test::LogCapture log;
     cut(window->getLeftLine());
     waitForTheKnife();
+    EXPECT_EQ(jar->getSkGlassJamState(), ESKGLASSJAM_STATE_FULL);
     seconds(0.3f);
     EXPECT_FLOAT_EQ(window->getLeftPiece()->getRotation(), -24.0f);
     EXPECT_EQ(window->getLeftPiece()->getPosition(), left + eng::Vec2(-50, 21));
@@ -322,6 +327,7 @@ TEST_F(FruitCuttingTest, ReturnMidCutLeavesNoLoopPlaying) {
     SceneManager::getInstance()->showPreScene();
     driver.step(3);
     EXPECT_EQ(loopsPlaying(mark, SoundMapping::getSoundPath(6)), 0u);
+    EXPECT_EQ(SkGlassJamManager::getInstance()->getGlassJam(7)->getSkGlassJamState(), ESKGLASSJAM_STATE_EMPTY);
 }
 
 // A flavour tag without a jam (none chosen, or a broken save) shows no fruit and breaks nothing.
