@@ -142,10 +142,11 @@ TEST_F(JamIngredientsTest, OnlyTheSpiceCanBeTakenFirstAndItLeavesTheFingerOnReac
          [spice] { return spice->getSkMaterialState() == ESKMATERIAL_STATE_MOVING; });
     EXPECT_EQ(spice->getSkMaterialState(), ESKMATERIAL_STATE_MOVING) << "the drop waits for the release";
     EXPECT_TRUE(window->isBusy());
+    // It has left the finger: a long move takes it no further than one frame of its glide.
     const eng::Vec2 dropped = spice->getPosition();
     driver.touchMove({20, 20});
     driver.step();
-    EXPECT_NE(spice->getPosition(), dropped + eng::Vec2(20, 20) - eng::Vec2(300, 500));
+    EXPECT_LE(spice->getPosition().distance(dropped), SkMaterialBase::kMoveSpeed / 60.0f + 0.5f);
     driver.touchUp({20, 20});
     ASSERT_TRUE(driver.runUntil([spice] { return spice->getSkMaterialState() == ESKMATERIAL_STATE_PLACED; }, 600));
     EXPECT_EQ(spice->getPosition(), eng::Vec2(380, 570));
