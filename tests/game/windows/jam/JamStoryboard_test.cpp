@@ -24,6 +24,8 @@ protected:
             return;
         }
         Player::getInstance()->setSelectStirJamFlaverTag(107);
+        // The login scene loads the menu overlay's pictures for the whole play.
+        WindowsPathTbl::getInstance()->loadImgByWindowIndex(EWINDOW_INDEX_MENU);
     }
 
     // A point well inside the outline, in world points.
