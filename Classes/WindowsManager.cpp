@@ -15,7 +15,10 @@
 #include "windows/MessageBoxWindow.hpp"
 #include "windows/SecondLoadingWindow.hpp"
 #include "windows/decoration/DecorativeWindow.hpp"
+#include "windows/jam/CutFriut.hpp"
 #include "windows/jam/SelectJamFlavorWindow.hpp"
+#include "windows/jam/SelectJamMaterialWindow.hpp"
+#include "windows/jam/StirJamMaterialWindow.hpp"
 
 #include <cstdio>
 #include <functional>
@@ -41,6 +44,12 @@ WindowBase* createWindowOfType(int type) {
         return makeWindow<SelectJamFlavorWindow>();
     case EWINDOW_TYPE_DECORATIVE:
         return makeWindow<DecorativeWindow>();
+    case EWINDOW_TYPE_SELECT_JAM_MATERIAL:
+        return makeWindow<SelectJamMaterialWindow>();
+    case EWINDOW_TYPE_CUT_FRUIT:
+        return makeWindow<CutFriut>();
+    case EWINDOW_TYPE_STIR_JAM_MATERIAL:
+        return makeWindow<StirJamMaterialWindow>();
     default:
         return nullptr;
     }

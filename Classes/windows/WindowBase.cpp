@@ -14,6 +14,7 @@
 #include "engine/base/Log.hpp"
 #include "engine/events/EventDispatcher.hpp"
 #include "engine/events/EventListenerKeyboard.hpp"
+#include "engine/events/EventListenerTouchOneByOne.hpp"
 #include "engine/particles/ParticleSystemQuad.hpp"
 #include "engine/scene/Director.hpp"
 #include "engine/scene/RenderTexture.hpp"
@@ -135,6 +136,44 @@ void WindowBase::goOnFromFinishedStep() {
     } else {
         flow->showNextScene();
     }
+}
+
+void WindowBase::bindStepButtons() {
+    _btnReturn = findWidget("Button_Return");
+    _btnNext = findWidget("Button_Next");
+    _btnOK = findWidget("Button_OK");
+    bindButton(_btnReturn, [] { SceneManager::getInstance()->showPreScene(); });
+    bindButton(_btnNext, [] { SceneManager::getInstance()->showNextScene(); });
+    setNodeVisible(_btnNext, false);
+    if (_btnOK) {
+        _btnOK->addTouchEventListener([this](eng::Ref* sender, TouchEventType event) { btnOKCallBack(sender, event); });
+        _btnOK->setVisible(false);
+    }
+    if (eng::ui::Widget* wellDone = findWidget("Image_WellDone")) {
+        wellDone->setPositionY(wellDone->getPositionY() * screenScaleH);
+        wellDone->setVisible(false);
+    }
+}
+
+bool WindowBase::leaveStepOnBackKey(eng::KeyCode key) {
+    if (key != eng::KeyCode::Back || !_btnActive || !_btnReturn || !_btnReturn->isVisible()) {
+        return false;
+    }
+    _btnActive = false;
+    _btnReturn->setTouchEnabled(false);
+    SceneManager::getInstance()->showPreScene();
+    return true;
+}
+
+void WindowBase::listenToTouches(eng::Node* node, std::function<bool(eng::Touch*)> began,
+                                 std::function<void(eng::Touch*)> moved, std::function<void(eng::Touch*)> ended) {
+    auto* listener = eng::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [began](eng::Touch* touch, eng::Event*) { return began(touch); };
+    listener->onTouchMoved = [moved](eng::Touch* touch, eng::Event*) { moved(touch); };
+    listener->onTouchEnded = [ended](eng::Touch* touch, eng::Event*) { ended(touch); };
+    listener->onTouchCancelled = [ended](eng::Touch* touch, eng::Event*) { ended(touch); };
+    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
 }
 
 void WindowBase::showBtnOK() {

@@ -14,6 +14,7 @@ class EventListenerKeyboard;
 class FiniteTimeAction;
 class RenderTexture;
 class SkeletonAnimation;
+class Touch;
 namespace ui {
 class Layout;
 }
@@ -113,6 +114,17 @@ protected:
     static void setNodeVisible(eng::Node* node, bool visible);
     // Goes on from a finished step: scene 8 after jam stirring, else the next step.
     static void goOnFromFinishedStep();
+    // A cooking step's buttons from the layout: Return shows the previous scene, Next (hidden)
+    // the next one, OK (hidden) goes on from the finished step; "Image_WellDone" is fitted to the
+    // screen's height and hidden.
+    void bindStepButtons();
+    // The back key of a cooking step: while the buttons are active and Return is shown, turns
+    // them off and shows the previous scene. Whether it did.
+    bool leaveStepOnBackKey(eng::KeyCode key);
+    // A one-by-one, swallowing touch listener at the node's scene-graph priority; a cancelled
+    // touch ends as a lifted one.
+    static void listenToTouches(eng::Node* node, std::function<bool(eng::Touch*)> began,
+                                std::function<void(eng::Touch*)> moved, std::function<void(eng::Touch*)> ended);
 
     eng::ui::Widget* _btnNext = nullptr;
     eng::ui::Widget* _btnReturn = nullptr;

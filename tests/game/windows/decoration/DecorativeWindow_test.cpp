@@ -344,8 +344,11 @@ TEST_F(DecorativeWindowTest, ReturnForgetsThePouredJamAndTheBackKeyKeepsIt) {
     driver.pressBack();
     driver.step(2);
     EXPECT_TRUE(pieces().empty());
-    EXPECT_EQ(SceneManager::getInstance()->getCurScene(), 11);
+    // The second press is the stirring window's, which goes back once more; the decorating
+    // window, already leaving, takes no second one.
+    EXPECT_EQ(SceneManager::getInstance()->getCurScene(), 10);
     EXPECT_EQ(showsOf(log, 11), 1);
+    EXPECT_EQ(showsOf(log, 10), 1);
     EXPECT_EQ(Player::getInstance()->getSelectMakeJamFlaverTag(), kJam);
     EXPECT_EQ(Player::getInstance()->getSelectStirJamFlaverTag(), kJam);
 }
