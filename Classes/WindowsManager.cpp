@@ -19,6 +19,7 @@
 #include "windows/jam/SelectJamFlavorWindow.hpp"
 #include "windows/jam/SelectJamMaterialWindow.hpp"
 #include "windows/jam/StirJamMaterialWindow.hpp"
+#include "windows/serving/EatWindow.hpp"
 
 #include <cstdio>
 #include <functional>
@@ -50,6 +51,8 @@ WindowBase* createWindowOfType(int type) {
         return makeWindow<CutFriut>();
     case EWINDOW_TYPE_STIR_JAM_MATERIAL:
         return makeWindow<StirJamMaterialWindow>();
+    case EWINDOW_TYPE_EAT:
+        return makeWindow<EatWindow>();
     default:
         return nullptr;
     }
