@@ -79,12 +79,12 @@ def bar(colour, width=360, height=34):
 
 
 def straw():
-    art = Art(60, 330)
+    art = Art(60, 260)
     c = swatch("cherry")
-    art.path("M 20 326 L 20 60 Q 20 40 34 30 L 52 16", "cherry")
-    art.stroke("M 20 326 L 20 60 Q 20 40 34 30 L 52 16", c["outline"], 22)
-    art.stroke("M 20 326 L 20 60 Q 20 40 34 30 L 52 16", WHITE, 14)
-    for y in range(80, 320, 40):
+    line = "M 20 256 L 20 60 Q 20 40 34 30 L 52 16"
+    art.stroke(line, c["outline"], 22)
+    art.stroke(line, WHITE, 14)
+    for y in range(70, 250, 36):
         art.stroke(f"M 14 {y} L 26 {y + 14}", c["fill"], 8)
     return art
 
