@@ -6,7 +6,6 @@
 #include "engine/actions/CallFunc.hpp"
 #include "engine/actions/Move.hpp"
 #include "engine/actions/Repeat.hpp"
-#include "engine/actions/Scale.hpp"
 #include "engine/actions/Sequence.hpp"
 #include "engine/base/MakeAutoreleased.hpp"
 #include "engine/particles/ParticleSystemQuad.hpp"
@@ -20,11 +19,14 @@
 #include "platform/SoundManage.hpp"
 #include "props/SkHand.hpp"
 #include "vex/VexString.hpp"
+#include "windows/WindowRecipes.hpp"
 #include "windows/decoration/DecorativeInfo.hpp"
 
 #include <algorithm>
 
 namespace {
+
+namespace recipe = WindowRecipes::eat;
 
 constexpr RES_SOUND_ID kSoundTick = 5;
 constexpr RES_SOUND_ID kSoundBite = 7;
@@ -42,24 +44,12 @@ constexpr const char* kGoFrame = "go.png";
 constexpr const char* kNotGoodFrame = "not good.png";
 constexpr const char* kDigitFramePrefix = "shijianbiao";
 constexpr const char* kCrumbsFile = "Particles/effect_dangaozhazi.plist";
-constexpr const char* kStandingAnimation = "animation2";
-constexpr const char* kDrinkingAnimation = "animation";
 constexpr const char* kCountdownKey = "EatWindow::countDown";
 
 const eng::Color4B kBiteColour(255, 0, 0, 180);
 const eng::Color4B kStampColour(255, 255, 255, 255);
-constexpr int kBoardZOrder = 5;
-constexpr int kHandZOrder = 200;
-constexpr int kCrumbsZOrder = 10;
-const eng::Vec2 kHandPosition(140, 450);
-const eng::Vec2 kMilkshakePosition(107, 178);
 const eng::Vec2 kBiteLength(1, 1);
 
-constexpr float kTipBob = 20.0f;
-constexpr float kTipBobTime = 0.3f;
-constexpr float kTipPulseScale = 1.2f;
-constexpr float kTipPulseTime = 0.3f;
-constexpr float kClockStep = -5.0f; // degrees a frame
 constexpr float kEatenShare = 0.1f;
 
 // The counted window of a drawing texture: columns 1..639 of rows 0..958, as the board's
@@ -138,8 +128,8 @@ bool EatWindow::init() {
     if (_glass) {
         _hand = eng::makeAutoreleased<SkHand>();
         if (_hand) {
-            _glass->addChild(_hand, kHandZOrder);
-            _hand->setPosition(kHandPosition);
+            _glass->addChild(_hand, recipe::kHandZOrder);
+            _hand->setPosition(recipe::kHandX, recipe::kHandY);
             _hand->setVisible(false);
         }
     }
@@ -204,7 +194,7 @@ GraphicsBoard* EatWindow::addBoard(const char* panelName) {
         return nullptr;
     }
     board->setAnchorPoint(eng::Vec2::ZERO);
-    panel->addChild(board, kBoardZOrder);
+    panel->addChild(board, recipe::kBoardZOrder);
     return board;
 }
 
@@ -219,8 +209,8 @@ void EatWindow::initMilkshake() {
     }
     _glass->addChild(_milkshake);
     _milkshake->setToSetupPose();
-    _milkshake->setAnimation(0, kStandingAnimation, false);
-    _milkshake->setPosition(kMilkshakePosition);
+    _milkshake->setAnimation(0, recipe::kStanding, false);
+    _milkshake->setPosition(recipe::kMilkshakeX, recipe::kMilkshakeY);
     _milkshake->setEndListener([this](eng::TrackEntry& entry) { onMilkshakeEnd(entry); });
 }
 
@@ -267,9 +257,9 @@ void EatWindow::startTipBobbing() {
         return;
     }
     _tips->runAction(eng::RepeatForever::create(
-        eng::Sequence::create(eng::MoveBy::create(kTipBobTime, {0, kTipBob}),
-                              eng::MoveBy::create(2 * kTipBobTime, {0, -2 * kTipBob}),
-                              eng::MoveBy::create(kTipBobTime, {0, kTipBob}))));
+        eng::Sequence::create(eng::MoveBy::create(recipe::kTipBobTime, {0, recipe::kTipBob}),
+                              eng::MoveBy::create(2 * recipe::kTipBobTime, {0, -2 * recipe::kTipBob}),
+                              eng::MoveBy::create(recipe::kTipBobTime, {0, recipe::kTipBob}))));
 }
 
 void EatWindow::playStartAction() {
@@ -283,7 +273,7 @@ void EatWindow::playStartAction() {
     setNodeVisible(_btnRefresh, false);
     setNodeVisible(_btnReturn, false);
     if (_milkshake) {
-        _milkshake->setAnimation(0, kStandingAnimation, false);
+        _milkshake->setAnimation(0, recipe::kStanding, false);
     }
     if (!_tips) {
         return;
@@ -293,9 +283,8 @@ void EatWindow::playStartAction() {
     loadFrame(_tips, kReadyFrame);
     sound()->playSound(kSoundReady);
     _tips->runAction(eng::Sequence::create(
-        eng::ScaleTo::create(kTipPulseTime, kTipPulseScale), eng::ScaleTo::create(kTipPulseTime, 1.0f),
-        eng::CallFunc::create([this] { onGo(); }), eng::ScaleTo::create(kTipPulseTime, kTipPulseScale),
-        eng::ScaleTo::create(kTipPulseTime, 1.0f), eng::CallFunc::create([this] { onCountInDone(); })));
+        WindowRecipes::scaleSequence(recipe::kTipPulse), eng::CallFunc::create([this] { onGo(); }),
+        WindowRecipes::scaleSequence(recipe::kTipPulse), eng::CallFunc::create([this] { onCountInDone(); })));
 }
 
 void EatWindow::onGo() {
@@ -328,7 +317,7 @@ void EatWindow::countDown(float dt) {
         return;
     }
     if (_rotate) {
-        _rotate->setRotation(_rotate->getRotation() + kClockStep);
+        _rotate->setRotation(_rotate->getRotation() + recipe::kClockStep);
     }
     if (_timeBar) {
         _timeBar->setPercent(std::min(_timeLeft / kTurnTime * 100.0f, 100.0f));
@@ -375,7 +364,7 @@ void EatWindow::bite(const eng::Vec2& worldPoint) {
     _layout->removeChildByTag(kCrumbsTag);
     if (eng::ParticleSystemQuad* crumbs = eng::ParticleSystemQuad::create(kCrumbsFile)) {
         crumbs->setPosition(_layout->convertToNodeSpace(worldPoint));
-        _layout->addChild(crumbs, kCrumbsZOrder, kCrumbsTag);
+        _layout->addChild(crumbs, recipe::kCrumbsZOrder, kCrumbsTag);
     }
 }
 
@@ -401,7 +390,7 @@ void EatWindow::drink() {
         _hand->stopReminderAniAndHide();
     }
     if (_milkshake) {
-        _milkshake->setAnimation(0, kDrinkingAnimation, false);
+        _milkshake->setAnimation(0, recipe::kDrinking, false);
     }
     sound()->stopSound();
     sound()->playSound(kSoundDrinking, /* remember = */ true, /* loop = */ true);
@@ -409,7 +398,7 @@ void EatWindow::drink() {
 
 void EatWindow::onMilkshakeEnd(const eng::TrackEntry& entry) {
     // The standing animation also ends when drinking replaces it; only the drink's own end counts.
-    if (entry.getAnimationName() != kDrinkingAnimation) {
+    if (entry.getAnimationName() != recipe::kDrinking) {
         return;
     }
     sound()->stopSound();

@@ -14,6 +14,7 @@
 #include "platform/SoundManage.hpp"
 #include "props/SkHand.hpp"
 #include "support/GameFixture.hpp"
+#include "windows/WindowRecipes.hpp"
 #include "windows/decoration/DecorativeInfo.hpp"
 
 #include <algorithm>
@@ -27,7 +28,14 @@ constexpr int kEatScene = 15;
 constexpr int kPhotoScene = 14;
 // "Image_Milkshake" has its lower-left corner here on the 640 x 960 screen, at scale 1.
 const eng::Vec2 kMilkshakeCorner(170, 290);
-constexpr int kCountInFrames = 72; // 1.2 s of "ready" and "go"
+// "ready" pulses, then "go": the frames from the first tap to the first bite.
+constexpr int kCountInFrames = [] {
+    float seconds = 0;
+    for (const WindowRecipes::ScaleStep& step : WindowRecipes::eat::kTipPulse) {
+        seconds += 2 * step.duration;
+    }
+    return static_cast<int>(seconds * 60 + 0.5f);
+}();
 constexpr int kSecond = 60;
 
 // A square of one colour saved under the writable folder; its full path.
@@ -138,12 +146,12 @@ TEST_F(EatWindowTest, FirstTapCountsInWithReadyAndGoThenBitesFromOnePointTwoSeco
     ASSERT_EQ(soundsSince(mark).size(), 1u);
     EXPECT_TRUE(isSound(soundsSince(mark).front(), 29));
     EXPECT_FALSE(widget("Button_Return")->isVisible());
-    driver.step(36);
+    driver.step(kCountInFrames / 2);
     EXPECT_EQ(tipPicture(), "go.png");
     EXPECT_TRUE(isSound(soundsSince(mark).back(), 10));
     EXPECT_EQ(window->getEatenThreshold(), 320); // a tenth of two 40 x 40 squares
     EXPECT_FALSE(widget("Panel_draw_sth")->isTouchEnabled());
-    driver.step(36);
+    driver.step(kCountInFrames / 2);
     EXPECT_TRUE(widget("Panel_draw_sth")->isTouchEnabled());
     EXPECT_FALSE(widget("Image_Tips")->isVisible());
     EXPECT_TRUE(widget("Image_Number_Back")->isVisible());
