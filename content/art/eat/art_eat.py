@@ -1,42 +1,19 @@
-"""The eating window's pictures: the background, the buttons, the tips ("ready", "go", "not
-good" and the first "tap to eat"), the clock with its hand and digits, the time bar, a stand-in
-straw, the round bite brush and the drink skeletons' own pieces."""
+"""The eating window's pictures: the buttons, the tips ("ready", "go", "not good" and the first
+"tap to eat"), the clock with its hand and digits, the time bar, a stand-in straw, the round bite
+brush, the crumbs and the drink skeletons' bubbles. The room is the decorating window's."""
 
 import math
-import random
 
 from art_buttons import icon_return, pair
 from art_ui import icon_refresh
-from kit import WHITE, Art, sparkle_path
+from kit import WHITE, Art
 from palette import swatch
 
-SCREEN = (720, 1315)
 BUTTON = 92
 CLOCK = 120
 BRUSH = 80
-PATTERN_SEED = 29
 TIP_WIDTH = 420
 TIP_HEIGHT = 130
-
-
-def background():
-    width, height = SCREEN
-    art = Art(width, height)
-    wall = art.linear_gradient([(0, "#e3f4ff"), (0.6, "#f3faff"), (1, "#fff6e5")])
-    art.raw(f'<rect width="{width}" height="{height}" fill="{wall}"/>')
-    for y in range(40, height, 90):
-        art.raw(f'<rect x="0" y="{y}" width="{width}" height="30" fill="{WHITE}" fill-opacity="0.35"/>')
-    shapes = random.Random(PATTERN_SEED)
-    for _ in range(26):
-        x, y, r = shapes.uniform(0, width), shapes.uniform(0, height * 0.6), shapes.uniform(5, 10)
-        art.raw(f'<path d="{sparkle_path(x, y, r)}" fill="{WHITE}" fill-opacity="0.8"/>')
-    table = swatch("mint")
-    top = height * 0.72
-    art.raw(f'<rect x="0" y="{top}" width="{width}" height="{height - top}" fill="{table["fill"]}"/>')
-    for x in range(0, width, 80):
-        art.raw(f'<rect x="{x}" y="{top}" width="40" height="{height - top}" fill="{WHITE}" fill-opacity="0.3"/>')
-    art.stroke(f"M 0 {top} L {width} {top}", table["outline"], 4)
-    return art
 
 
 def tip(text, colour, size=92):
@@ -117,5 +94,5 @@ def pictures():
         ui[f"shijianbiao{value}"] = digit(value)
     for name, colour, icon in (("eat_return", "sky", icon_return), ("eat_refresh", "orange", icon_refresh)):
         ui.update(pair(name, BUTTON, colour, icon))
-    return {"ui": ui, "background": {"eat_bg": background()}, "drink": {"bubble": bubble()},
+    return {"ui": ui, "drink": {"bubble": bubble()},
             "particles": {"crumb": crumb()}}

@@ -14,6 +14,7 @@
 #include "platform/SoundManage.hpp"
 #include "props/SkHand.hpp"
 #include "support/GameFixture.hpp"
+#include "support/PlayState.hpp"
 #include "windows/WindowRecipes.hpp"
 #include "windows/decoration/DecorativeInfo.hpp"
 
@@ -55,11 +56,7 @@ protected:
     void SetUp() override {
         test::GameFixture::SetUp();
         SoundManage::getInstance()->setSoundOn(true);
-        Player* player = Player::getInstance();
-        player->setSelectGlassTag(kCup);
-        player->refreshGlassImgPathByTag(kCup);
-        player->setSelectMakeJamFlaverTag(kJam);
-        player->setSelectStirJamFlaverTag(kJam);
+        test::chooseDrink(kCup, kJam);
     }
     void TearDown() override {
         Player::getInstance()->updateDecInfo({});

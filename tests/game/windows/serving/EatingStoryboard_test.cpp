@@ -2,6 +2,7 @@
 #include "data/Player.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
 #include "props/SkHand.hpp"
+#include "support/PlayState.hpp"
 #include "support/Storyboard.hpp"
 #include "windows/decoration/DecorativeInfo.hpp"
 #include "windows/serving/EatWindow.hpp"
@@ -30,10 +31,7 @@ protected:
         if (HasFatalFailure()) {
             return;
         }
-        Player* player = Player::getInstance();
-        player->setSelectGlassTag(405);
-        player->refreshGlassImgPathByTag(405);
-        player->setSelectMakeJamFlaverTag(104);
+        test::chooseDrink(405, 104);
         const Piece pieces[] = {
             {EDECORATIVE_TYPE_BACK_FIRST, "UI/Decorative/Pieces/wafer_fan.png", {150, 440}, 1.0f, 0.0f},
             {EDECORATIVE_TYPE_FREE, "UI/Decorative/Pieces/scoop_strawberry.png", {150, 420}, 0.9f, 0.0f},
@@ -51,7 +49,7 @@ protected:
             list.push_back(record.get());
             records.push_back(std::move(record));
         }
-        player->updateDecInfo(list);
+        Player::getInstance()->updateDecInfo(list);
         SceneManager::getInstance()->showScene(15);
         step();
         window = dynamic_cast<EatWindow*>(WindowsManager::getInstance()->findWindow(EWINDOW_TYPE_EAT));
