@@ -20,6 +20,8 @@
 #include "windows/jam/SelectJamMaterialWindow.hpp"
 #include "windows/jam/StirJamMaterialWindow.hpp"
 #include "windows/serving/EatWindow.hpp"
+#include "windows/serving/PhotoWindow.hpp"
+#include "windows/serving/SelectSuckerWindow.hpp"
 
 #include <cstdio>
 #include <functional>
@@ -53,6 +55,10 @@ WindowBase* createWindowOfType(int type) {
         return makeWindow<StirJamMaterialWindow>();
     case EWINDOW_TYPE_EAT:
         return makeWindow<EatWindow>();
+    case EWINDOW_TYPE_SELECT_SUCKER:
+        return makeWindow<SelectSuckerWindow>();
+    case EWINDOW_TYPE_PHOTO:
+        return makeWindow<PhotoWindow>();
     default:
         return nullptr;
     }
