@@ -1,7 +1,6 @@
 #include "windows/serving/PhotoWindow.hpp"
 
 #include "SceneManager.hpp"
-#include "ScreenGlobals.hpp"
 #include "WindowType.hpp"
 #include "WindowsManager.hpp"
 #include "data/Player.hpp"
@@ -27,12 +26,6 @@ constexpr int kEatScene = 15;
 constexpr unsigned char kOpaque = 255;
 // The camera's wobble: each angle (degrees clockwise) reached in one step.
 constexpr float kWobbleAngles[] = {10.0f, -8.0f, 6.0f, -4.0f, 2.0f, 0.0f};
-
-void scaleYByScreen(eng::Node* node) {
-    if (node) {
-        node->setPositionY(node->getPositionY() * screenScaleH);
-    }
-}
 
 void setTouchable(eng::ui::Widget* button, bool enable) {
     if (button) {

@@ -40,19 +40,6 @@ SoundManage* sound() {
     return SoundManage::getInstance();
 }
 
-void scaleYByScreen(eng::Node* node) {
-    if (node) {
-        node->setPositionY(node->getPositionY() * screenScaleH);
-    }
-}
-
-void setArrow(eng::ui::Widget* arrow, bool active) {
-    if (arrow) {
-        arrow->setBright(active);
-        arrow->setTouchEnabled(active);
-    }
-}
-
 } // namespace
 
 SelectSuckerWindow::SelectSuckerWindow() {
@@ -256,8 +243,8 @@ void SelectSuckerWindow::onPageTurned() {
 
 void SelectSuckerWindow::showArrows() {
     const int page = _pageView->getCurrentPageIndex();
-    setArrow(_btnLeft, page > 0);
-    setArrow(_btnRight, page < kPageCount - 1);
+    setArrowActive(_btnLeft, page > 0);
+    setArrowActive(_btnRight, page < kPageCount - 1);
 }
 
 void SelectSuckerWindow::suckerTouched(eng::Ref* sender, TouchEventType event) {

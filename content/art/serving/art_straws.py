@@ -30,35 +30,32 @@ def mouth(art, x, y, colour):
             f'stroke-width="3"/>')
 
 
-def straight(colour):
+def shaped(colour, d, top):
+    """A tube along the path d that opens at the point top."""
     art = Art(WIDTH, HEIGHT)
-    tube(art, f"M 48 {FOOT} L 48 22", colour)
-    mouth(art, 48, 22, colour)
+    tube(art, d, colour)
+    mouth(art, *top, colour)
     return art
 
 
+def straight(colour):
+    return shaped(colour, f"M 48 {FOOT} L 48 22", (48, 22))
+
+
 def bendy(colour):
-    art = Art(WIDTH, HEIGHT)
-    tube(art, f"M 40 {FOOT} L 40 96 Q 40 58 70 44 L 84 38", colour)
+    art = shaped(colour, f"M 40 {FOOT} L 40 96 Q 40 58 70 44 L 84 38", (84, 38))
     c = swatch(colour)
     for y in (96, 106, 116):
         art.stroke(f"M {40 - TUBE / 2} {y} L {40 + TUBE / 2} {y}", c["outline"], 2.5)
-    mouth(art, 84, 38, colour)
     return art
 
 
 def looped(colour):
-    art = Art(WIDTH, HEIGHT)
-    tube(art, f"M 30 {FOOT} L 30 220 C 30 150 78 140 76 180 C 74 222 26 204 30 150 L 30 22", colour)
-    mouth(art, 30, 22, colour)
-    return art
+    return shaped(colour, f"M 30 {FOOT} L 30 220 C 30 150 78 140 76 180 C 74 222 26 204 30 150 L 30 22", (30, 22))
 
 
 def zigzag(colour):
-    art = Art(WIDTH, HEIGHT)
-    tube(art, f"M 48 {FOOT} L 48 200 L 70 176 L 28 136 L 70 96 L 48 74 L 48 22", colour)
-    mouth(art, 48, 22, colour)
-    return art
+    return shaped(colour, f"M 48 {FOOT} L 48 200 L 70 176 L 28 136 L 70 96 L 48 74 L 48 22", (48, 22))
 
 
 def umbrella(art, cx, cy, colour):

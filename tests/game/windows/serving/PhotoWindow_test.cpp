@@ -42,12 +42,8 @@ protected:
         play.reset();
     }
 
-    eng::ui::Widget* widget(const std::string& name) const {
-        return eng::ui::Helper::seekWidgetByName(window->getMLayout(), name);
-    }
-    std::string pictureOf(const char* name) const {
-        return dynamic_cast<eng::ui::ImageView*>(widget(name))->getTextureName();
-    }
+    eng::ui::Widget* widget(const std::string& name) const { return test::widgetIn(window, name); }
+    std::string pictureOf(const char* name) const { return test::pictureIn(window, name); }
     bool buttonsTouchable() const {
         bool all = true;
         for (const char* name : kButtons) {

@@ -37,9 +37,7 @@ protected:
         play.reset();
     }
 
-    eng::ui::Widget* widget(const std::string& name) const {
-        return eng::ui::Helper::seekWidgetByName(window->getMLayout(), name);
-    }
+    eng::ui::Widget* widget(const std::string& name) const { return test::widgetIn(window, name); }
     eng::ui::Widget* straw(int tag) const {
         return eng::ui::Helper::seekWidgetByTag(window->getMLayout(), tag);
     }
@@ -63,9 +61,7 @@ protected:
         driver.tapNode(widget(name));
         driver.step(30);
     }
-    std::string pictureOf(const char* name) const {
-        return dynamic_cast<eng::ui::ImageView*>(widget(name))->getTextureName();
-    }
+    std::string pictureOf(const char* name) const { return test::pictureIn(window, name); }
     const eng::Vec2 kAway{0.0f, 600.0f};
     const eng::Vec2 kIntoCup{160.0f, -330.0f};
 

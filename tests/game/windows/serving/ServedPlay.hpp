@@ -1,6 +1,9 @@
 #pragma once
 
 #include "data/Player.hpp"
+#include "engine/ui/Helper.hpp"
+#include "engine/ui/ImageView.hpp"
+#include "windows/WindowBase.hpp"
 #include "windows/decoration/DecorativeInfo.hpp"
 
 #include <memory>
@@ -43,5 +46,15 @@ struct ServedPlay {
 
     std::vector<std::unique_ptr<DecorativeInfo>> records;
 };
+
+// The window's widget of that name, or null.
+inline eng::ui::Widget* widgetIn(const WindowBase* window, const std::string& name) {
+    return eng::ui::Helper::seekWidgetByName(window->getMLayout(), name);
+}
+
+// The picture an image widget of the window shows.
+inline std::string pictureIn(const WindowBase* window, const std::string& name) {
+    return dynamic_cast<eng::ui::ImageView*>(widgetIn(window, name))->getTextureName();
+}
 
 } // namespace test
