@@ -14,6 +14,7 @@
 #include "engine/scene/Director.hpp"
 #include "engine/scene/LayerColor.hpp"
 #include "engine/ui/ImageView.hpp"
+#include "props/SkGlassJamManager.hpp"
 #include "windows/decoration/DecorativeManager.hpp"
 #include "windows/serving/ServedDrink.hpp"
 
@@ -140,6 +141,7 @@ void PhotoWindow::cameraTouched() {
 }
 
 void PhotoWindow::startNewPlay() {
+    SkGlassJamManager::getInstance()->clearAllGlassJam();
     DecorativeManager::getInstance()->clearAllDec();
     Player* player = Player::getInstance();
     player->resetPlayerInfo();

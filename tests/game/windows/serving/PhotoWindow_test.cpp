@@ -7,6 +7,7 @@
 #include "engine/ui/Helper.hpp"
 #include "engine/ui/ImageView.hpp"
 #include "props/Decorative.hpp"
+#include "props/SkGlassJamManager.hpp"
 #include "support/GameFixture.hpp"
 #include "support/LogCapture.hpp"
 #include "support/Pictures.hpp"
@@ -132,6 +133,10 @@ TEST_F(PhotoWindowTest, NextStartsANewPlayAtTheTitleWithNothingLeftOfThisOne) {
     ASSERT_NE(piece, nullptr);
     window->addChild(piece);
     DecorativeManager::getInstance()->push(piece);
+    SkGlassJamManager* jars = SkGlassJamManager::getInstance();
+    ASSERT_NE(jars->getGlassJam(3), nullptr);
+    window->addChild(jars->getGlassJam(3));
+    ASSERT_NE(jars->getGlassJam(5), nullptr); // kept for the play but shown by no window
     driver.tapNode(widget("Button_Next"));
     driver.step();
     EXPECT_EQ(SceneManager::getInstance()->getCurScene(), 0);
@@ -141,6 +146,7 @@ TEST_F(PhotoWindowTest, NextStartsANewPlayAtTheTitleWithNothingLeftOfThisOne) {
     EXPECT_EQ(player->getSelectStirJamFlaverTag(), 0);
     EXPECT_EQ(player->getSelectPerMakeJamFlaverTag(), 0);
     EXPECT_TRUE(DecorativeManager::getInstance()->getDecoratives().empty());
+    EXPECT_TRUE(jars->getSkGlassMap().empty());
 }
 
 TEST_F(PhotoWindowTest, ReturnGoesBackToTheStrawWithTheDecorationsKept) {
