@@ -3,6 +3,7 @@
 #include "data/Player.hpp"
 #include "engine/ui/Helper.hpp"
 #include "engine/ui/ImageView.hpp"
+#include "support/PlayState.hpp"
 #include "windows/WindowBase.hpp"
 #include "windows/decoration/DecorativeInfo.hpp"
 
@@ -19,9 +20,8 @@ struct ServedPlay {
     static constexpr int kJam = 105;
 
     ServedPlay() {
+        chooseCup(kCup);
         Player* player = Player::getInstance();
-        player->setSelectGlassTag(kCup);
-        player->refreshGlassImgPathByTag(kCup);
         player->setSelectStirJamFlaverTag(kJam);
         player->setSelectMakeJamFlaverTag(kJam);
         add("UI/Decorative/Pieces/scoop_mint.png", {150, 260}, 1.0f, 0.0f, 101);
