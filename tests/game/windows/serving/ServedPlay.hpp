@@ -20,17 +20,14 @@ struct ServedPlay {
     static constexpr int kJam = 105;
 
     ServedPlay() {
-        chooseCup(kCup);
-        Player* player = Player::getInstance();
-        player->setSelectStirJamFlaverTag(kJam);
-        player->setSelectMakeJamFlaverTag(kJam);
+        chooseDrink(kCup, kJam);
         add("UI/Decorative/Pieces/scoop_mint.png", {150, 260}, 1.0f, 0.0f, 101);
         add("UI/Decorative/Pieces/cherry.png", {170, 330}, 1.4f, 30.0f, 102);
         std::vector<DecorativeInfo*> borrowed;
         for (const auto& record : records) {
             borrowed.push_back(record.get());
         }
-        player->updateDecInfo(borrowed);
+        Player::getInstance()->updateDecInfo(borrowed);
     }
     ~ServedPlay() { Player::getInstance()->updateDecInfo({}); }
 
