@@ -9,6 +9,7 @@
 #include "engine/ui/LayoutReader.hpp"
 #include "minigames/MiniGTools.hpp"
 #include "minigames/MiniGame.hpp"
+#include "minigames/MiniFindCatScene.hpp"
 #include "minigames/MiniGameTable.hpp"
 #include "minigames/MiniHitMouseScene.hpp"
 #include "minigames/MiniScreen.hpp"
@@ -16,12 +17,16 @@
 namespace {
 
 constexpr int kHitMouse = 0;
+constexpr int kFindCat = 1;
 constexpr float kStartMargin = 10.0f;
 
 // The game's layer, initialised; null for a game without one.
 MiniBaseLayer* createGameLayer(int gameIndex) {
     if (gameIndex == kHitMouse) {
         return eng::makeAutoreleased<MiniHitMouseScene>();
+    }
+    if (gameIndex == kFindCat) {
+        return eng::makeAutoreleased<MiniFindCatScene>();
     }
     eng::log("MiniGamePreview: no game for index %d", gameIndex);
     return nullptr;

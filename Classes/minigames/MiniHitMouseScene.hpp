@@ -2,6 +2,7 @@
 
 #include "engine/base/Rect.hpp"
 #include "minigames/MiniBaseLayer.hpp"
+#include "minigames/MiniCountIn.hpp"
 
 #include <array>
 #include <vector>
@@ -28,8 +29,7 @@ public:
     static constexpr const char* kArmature = "HitMouseAni";
     static constexpr int kHoleCount = 4;
     static constexpr int kPlayTime = 120;
-    static constexpr float kCountInStep = 0.6f;
-    static constexpr int kCountInSteps = 4;
+    static constexpr int kCountInSteps = MiniCountIn::kSteps;
     static constexpr float kTickInterval = 1.0f;
     static constexpr float kWaveInterval = 4.0f;
 
@@ -71,7 +71,6 @@ private:
     void fitToWindow(eng::ui::Widget* root);
     void measureHoles();
     void createParticleBatches();
-    void showCountIn();
     void advanceCountIn();
     void beginPlay();
     void tick();
