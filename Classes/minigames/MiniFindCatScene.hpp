@@ -51,6 +51,7 @@ public:
     bool tapAt(const eng::Vec2& world);
 
     int getLevel() const { return _level; }
+    void setLevel(int level) { _level = level; }
     int getBoxCount() const { return _boxCount; }
     int getSwapCount() const { return _swapCount; }
     int getSwapsDone() const { return _swapsDone; }
