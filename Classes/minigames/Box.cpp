@@ -35,8 +35,9 @@ void Box::playAfter(int movement, float delay) {
         getAnimation()->playWithIndex(movement);
         return;
     }
-    runAction(eng::Sequence::create(eng::DelayTime::create(delay),
-                                    eng::CallFunc::create([this, movement] { getAnimation()->playWithIndex(movement); })));
+    runAction(eng::Sequence::create(eng::DelayTime::create(delay), eng::CallFunc::create([this, movement] {
+                                        getAnimation()->playWithIndex(movement);
+                                    })));
 }
 
 eng::Rect Box::collisionRect() const {

@@ -62,6 +62,8 @@ void MiniBaseLayer::onEnter() {
 }
 
 void MiniBaseLayer::onExit() {
+    // A game's effects end with its scene rather than with each actor that played them.
+    audio()->stopAllEffects();
     keyboardOff();
     eng::Layer::onExit();
 }
@@ -153,6 +155,16 @@ void MiniBaseLayer::resumeMiniGame() {
         node->resume();
     }
     _panelState = kPanelPlaying;
+}
+
+void MiniBaseLayer::wirePauseButton(eng::ui::Widget* root) {
+    eng::ui::Widget* pause = MiniScreen::find(root, "Button_Pause");
+    if (!pause) {
+        return;
+    }
+    pause->setPositionX(eng::Director::getInstance()->getWinSize().width - pause->getContentSize().width / 2);
+    MiniScreen::onTouchEnded(pause, [this] { showPausePanel(); });
+    _closeButtonPosition = MiniGTools::toWorldPoint(pause);
 }
 
 void MiniBaseLayer::restoreSavedVolumes() const {

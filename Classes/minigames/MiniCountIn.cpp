@@ -18,7 +18,8 @@ constexpr float kShrink = 0.5f;
 constexpr float kFade = 0.5f;
 constexpr float kLinger = 0.5f;
 constexpr const char* kPictures[] = {"Minigames/Common/countdown_03.png", "Minigames/Common/countdown_02.png",
-                                     "Minigames/Common/countdown_01.png", "Minigames/Common/countdown_go.png"};
+                                     "Minigames/Common/countdown_01.png",
+                                     "Minigames/Common/countdown_go.png"};
 
 } // namespace
 

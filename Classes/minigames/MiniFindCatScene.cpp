@@ -5,7 +5,6 @@
 #include "engine/actions/Move.hpp"
 #include "engine/actions/Scale.hpp"
 #include "engine/actions/Sequence.hpp"
-#include "engine/audio/AudioEngine.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/base/MakeAutoreleased.hpp"
 #include "engine/events/EventDispatcher.hpp"
@@ -47,7 +46,8 @@ struct SlotTable {
 constexpr SlotTable kTwoBoxes = {{{0.25f, 0.4f}, {0.75f, 0.4f}}, 1.0f};
 constexpr SlotTable kThreeBoxes = {{{0.25f, 0.2f}, {0.75f, 0.2f}, {0.5f, 0.6f}}, 0.9f};
 constexpr SlotTable kFourBoxes = {{{0.2f, 0.2f}, {0.8f, 0.2f}, {0.2f, 0.6f}, {0.8f, 0.6f}}, 0.8f};
-constexpr SlotTable kBeforeFirstLevel = {{{0.25f, 0.2f}, {0.75f, 0.55f}, {0.25f, 0.55f}, {0.75f, 0.2f}}, 1.0f};
+constexpr SlotTable kBeforeFirstLevel = {{{0.25f, 0.2f}, {0.75f, 0.55f}, {0.25f, 0.55f}, {0.75f, 0.2f}},
+                                         1.0f};
 
 const SlotTable* slotTable(int boxCount) {
     switch (boxCount) {
@@ -92,20 +92,12 @@ bool MiniFindCatScene::init() {
     return true;
 }
 
-void MiniFindCatScene::onExit() {
-    // The game's effects end with the game rather than with each box.
-    eng::AudioEngine::getInstance()->stopAllEffects();
-    MiniBaseLayer::onExit();
-}
-
 void MiniFindCatScene::createUI() {
     eng::ui::Widget* root = eng::ui::LayoutReader::widgetFromJsonFile(kLayout);
     if (root) {
         addChild(root, 0);
         fitToWindow(root);
-        eng::ui::Widget* pause = MiniScreen::find(root, "Button_Pause");
-        MiniScreen::onTouchEnded(pause, [this] { showPausePanel(); });
-        _closeButtonPosition = MiniGTools::toWorldPoint(pause);
+        wirePauseButton(root);
         MiniScreen::setNumber(MiniScreen::find(root, "Label_Target"), MiniGameTable::getTarget(kGameIndex));
         _labelRound = MiniScreen::find(root, "Label_Round");
         _labelCoin = MiniScreen::find(root, "Label_Coin");
@@ -119,7 +111,9 @@ void MiniFindCatScene::createUI() {
 
     _touchListener = eng::EventListenerTouchOneByOne::create();
     _touchListener->setSwallowTouches(true);
-    _touchListener->onTouchBegan = [this](eng::Touch* touch, eng::Event*) { return tapAt(touch->getLocation()); };
+    _touchListener->onTouchBegan = [this](eng::Touch* touch, eng::Event*) {
+        return tapAt(touch->getLocation());
+    };
     eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(_touchListener,
                                                                                                this);
 }
@@ -127,14 +121,13 @@ void MiniFindCatScene::createUI() {
 void MiniFindCatScene::fitToWindow(eng::ui::Widget* root) {
     const eng::Size window = eng::Director::getInstance()->getWinSize();
     MiniScreen::fitTopPanel(root);
-    if (eng::ui::Widget* bar = MiniScreen::find(root, "Img_Bar_Bg"); bar && bar->getContentSize().width > 0.0f) {
+    if (eng::ui::Widget* bar = MiniScreen::find(root, "Img_Bar_Bg");
+        bar && bar->getContentSize().width > 0.0f) {
         bar->setScaleX(window.width / bar->getContentSize().width);
     }
-    if (eng::ui::Widget* pause = MiniScreen::find(root, "Button_Pause")) {
-        pause->setPositionX(window.width - pause->getContentSize().width / 2);
-    }
     eng::ui::Widget* background = MiniScreen::find(root, "Image_Bg");
-    if (background && background->getContentSize().width > 0.0f && background->getContentSize().height > 0.0f) {
+    if (background && background->getContentSize().width > 0.0f &&
+        background->getContentSize().height > 0.0f) {
         background->setPosition(eng::Vec2(window.width / 2, window.height / 2));
         background->setScaleX(window.width / background->getContentSize().width);
         background->setScaleY(window.height / background->getContentSize().height);
@@ -359,7 +352,8 @@ void MiniFindCatScene::pick(Box* box) {
 void MiniFindCatScene::payCoins(int coins, const eng::Vec2& from) {
     const eng::Vec2 target = convertToNodeSpace(MiniGTools::toWorldPoint(_labelCoin));
     for (int coin = 0; coin < coins; ++coin) {
-        runAction(eng::Sequence::create(eng::DelayTime::create(kCoinHidden), eng::CallFunc::create([this, from, target] {
+        runAction(eng::Sequence::create(eng::DelayTime::create(kCoinHidden),
+                                        eng::CallFunc::create([this, from, target] {
                                             tools()->playEffect(EFFECT_MUSIC_COIN2, false);
                                             MiniFlyingCoin::fly(this, from, target, [this] { addCoin(); });
                                         })));

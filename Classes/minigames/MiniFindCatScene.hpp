@@ -40,7 +40,6 @@ public:
     // Loads the game's frames and armature.
     MiniFindCatScene();
     bool init() override;
-    void onExit() override;
     void refresh() override;
 
     void startGame();

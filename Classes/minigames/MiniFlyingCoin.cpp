@@ -32,6 +32,7 @@ void MiniFlyingCoin::fly(eng::Node* layer, const eng::Vec2& from, const eng::Vec
     const float height = static_cast<float>(vex::Random::below(60) + 70);
     star->runAction(eng::Sequence::create(
         eng::JumpBy::create(kJumpTime, hop, height, 1), eng::DelayTime::create(kAfterJump),
-        eng::Spawn::create(eng::MoveTo::create(kFlyTime, target), eng::ScaleTo::create(kFlyTime, kLandedScale)),
+        eng::Spawn::create(eng::MoveTo::create(kFlyTime, target),
+                           eng::ScaleTo::create(kFlyTime, kLandedScale)),
         eng::CallFunc::create(std::move(onLanded)), eng::RemoveSelf::create()));
 }

@@ -8,7 +8,6 @@
 #include "engine/actions/Scale.hpp"
 #include "engine/actions/Sequence.hpp"
 #include "engine/actions/Spawn.hpp"
-#include "engine/audio/AudioEngine.hpp"
 #include "engine/base/MakeAutoreleased.hpp"
 #include "engine/events/EventDispatcher.hpp"
 #include "engine/events/EventListenerTouchOneByOne.hpp"
@@ -51,7 +50,6 @@ constexpr float kMouseStartY = -100.0f;
 constexpr float kClimbBeyondBackground = 150.0f;
 constexpr int kWavesOfPlainMice = 4;
 constexpr int kTwoMiceEvery = 4;
-
 
 constexpr const char* kFlashEffect = "Minigames/HitMouse/effect_dalaoshu_bao_add.plist";
 constexpr const char* kStarEffect = "Minigames/HitMouse/effect_dalaoshu_star.plist";
@@ -116,12 +114,6 @@ bool MiniHitMouseScene::init() {
     return true;
 }
 
-void MiniHitMouseScene::onExit() {
-    // The game's effects end with the game, escape sounds included.
-    eng::AudioEngine::getInstance()->stopAllEffects();
-    MiniBaseLayer::onExit();
-}
-
 void MiniHitMouseScene::createUI() {
     eng::ui::Widget* root = eng::ui::LayoutReader::widgetFromJsonFile(kLayout);
     if (!root) {
@@ -130,9 +122,7 @@ void MiniHitMouseScene::createUI() {
     addChild(root, 0);
     _gamePanel = MiniScreen::find(root, "Panel_Game");
     fitToWindow(root);
-    eng::ui::Widget* pause = MiniScreen::find(root, "Button_Pause");
-    MiniScreen::onTouchEnded(pause, [this] { showPausePanel(); });
-    _closeButtonPosition = MiniGTools::toWorldPoint(pause);
+    wirePauseButton(root);
 
     const eng::Size window = eng::Director::getInstance()->getWinSize();
     _hammer = eng::Armature::create(kArmature);
@@ -175,9 +165,6 @@ void MiniHitMouseScene::fitToWindow(eng::ui::Widget* root) {
     };
     MiniScreen::fitTopPanel(root);
     stretchAcross(MiniScreen::find(root, "Img_Bar_Bg"));
-    if (eng::ui::Widget* pause = MiniScreen::find(root, "Button_Pause")) {
-        pause->setPositionX(window.width - pause->getContentSize().width / 2);
-    }
     eng::ui::Widget* house = MiniScreen::find(root, "Image_House");
     eng::ui::Widget* background = MiniScreen::find(root, "Image_Bg");
     stretchAcross(background);

@@ -39,7 +39,6 @@ public:
     // Loads the game's frames and armature.
     MiniHitMouseScene();
     bool init() override;
-    void onExit() override;
     void refresh() override;
 
     void startGame();

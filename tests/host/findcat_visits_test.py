@@ -10,16 +10,14 @@ The taps land on the box the log names as holding the cat (runs are repeatable, 
 slots below come from a first run). Run with --print to see the input script and
 --storyboard for what each shot shows; set BRAMBLO_SHOTS=DIR to keep the pictures."""
 
-import os
 import re
 import shutil
-import subprocess
 import sys
 import tempfile
 import unittest
 
-from minigames_visits_test import (COUNT_IN, FPS, LIST_CLOSE, LOADING, MINI_BUTTON, MUSIC_PLAY, PREVIEW_START,
-                                   PROGRAM, START_BUTTON, VERDICT_QUIT_LOST, VERDICT_QUIT_WON, Script)
+from minigames_visits_test import (COUNT_IN, FPS, LIST_CLOSE, LOADING, MINI_BUTTON, PREVIEW_START, START_BUTTON,
+                                   VERDICT_QUIT_LOST, VERDICT_QUIT_WON, Script, play, visit_results)
 
 FINDCAT_ITEM = (320, 700)
 CENTRE = (320, 480)
@@ -119,27 +117,10 @@ class FindCatVisitsTest(unittest.TestCase):
         shutil.rmtree(self.work, ignore_errors=True)
 
     def test_a_lost_and_a_won_game_report_zero_and_one(self):
-        script = findcat_script()
-        path = os.path.join(self.work, "input.txt")
-        with open(path, "w") as file:
-            file.write(script.text())
-        out = os.environ.get("BRAMBLO_SHOTS") or os.path.join(self.work, "shots")
-        result = subprocess.run([PROGRAM, "--headless", "--frames", str(script.frame + 10), "--input", path,
-                                 "--out", out, "--screenshot-every", "100000",
-                                 "--data-dir", os.path.join(self.work, "data")],
-                                capture_output=True, text=True, timeout=900)
-        self.assertEqual(result.returncode, 0, result.stderr[-3000:])
-        log = result.stderr.splitlines()
+        log = play(self, findcat_script())
         cats = [int(m.group(1)) for line in log for m in [re.search(r"the cat is on slot (\d+)", line)] if m]
         self.assertEqual(cats, [LOST_VISIT_CAT] + WON_VISIT_CATS, "the shuffles differ from the first run")
-        results = [int(m.group(1)) for line in log for m in [re.search(r"gotoMiniGameScene result == (\d+)", line)]
-                   if m]
-        self.assertEqual(results, [0, 1])
-        marks = [i for i, line in enumerate(log) if "gotoMiniGameScene result" in line]
-        for start, end in zip(marks, marks[1:] + [len(log)]):
-            self.assertIn(MUSIC_PLAY, log[start:end])
-        for name, _ in script.shots:
-            self.assertTrue(os.path.exists(os.path.join(out, name + ".png")), name)
+        self.assertEqual(visit_results(self, log), [0, 1])
 
 
 def main():

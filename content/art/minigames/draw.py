@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the SVG sources of the mini-games' pictures (the shared screens and panels, the
-count-in, the hit-the-mouse field and its armature's parts, the find-the-cat room and its armature's parts, the three games' cards) into the
-folders beside this script, and removes pictures no drawing makes any more. Run it after
+count-in, the hit-the-mouse field and its armature's parts, the find-the-cat room and its
+armature's parts, the three games' cards) into the folders beside this script, and removes
+pictures no drawing makes any more. Run it after
 changing a drawing; the output is the same every run.
 
     python3 content/art/minigames/draw.py"""

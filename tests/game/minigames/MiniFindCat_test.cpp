@@ -129,8 +129,8 @@ TEST_P(MiniFindCatLevels, TheLevelShufflesItsBoxesAndTheCatPaysItsCoins) {
     for (Box* box : game->getBoxes()) {
         EXPECT_EQ(box->getLocalZOrder(), box->getTarget() < 2 ? 2 : 1);
     }
-    ASSERT_TRUE(driver.runUntil([game] { return game->getPhase() == MiniFindCatScene::kPhasePick; },
-                                8 * kFrames));
+    ASSERT_TRUE(
+        driver.runUntil([game] { return game->getPhase() == MiniFindCatScene::kPhasePick; }, 8 * kFrames));
     EXPECT_EQ(game->getSwapsDone(), c.swaps);
     EXPECT_NEAR((driver.frame() - start) / static_cast<float>(kFrames), 2.0f + c.swaps * c.swapTime, 0.05f);
     EXPECT_FLOAT_EQ(game->getBoxLayer()->getScale(), c.layerScale);
@@ -144,7 +144,8 @@ TEST_P(MiniFindCatLevels, TheLevelShufflesItsBoxesAndTheCatPaysItsCoins) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, MiniFindCatLevels,
-                         ::testing::Values(LevelCase{1, 2, 1, 0.75f, 1.0f, 1}, LevelCase{6, 3, 4, 0.5f, 0.9f, 2},
+                         ::testing::Values(LevelCase{1, 2, 1, 0.75f, 1.0f, 1},
+                                           LevelCase{6, 3, 4, 0.5f, 0.9f, 2},
                                            LevelCase{16, 4, 6, 0.3f, 0.8f, 4},
                                            LevelCase{31, 4, 8, 0.3f, 0.8f, 5}));
 
@@ -157,8 +158,8 @@ TEST_F(MiniFindCatTest, TapsWhileBoxesMoveOrOutsideEveryBoxDoNothing) {
     driver.step(5);
     EXPECT_FALSE(game->tapAt(onScreen(cat))) << "picked while moving";
     EXPECT_FALSE(cat->getSelected());
-    ASSERT_TRUE(driver.runUntil([game] { return game->getPhase() == MiniFindCatScene::kPhasePick; },
-                                3 * kFrames));
+    ASSERT_TRUE(
+        driver.runUntil([game] { return game->getPhase() == MiniFindCatScene::kPhasePick; }, 3 * kFrames));
     EXPECT_FALSE(game->tapAt(eng::Vec2(320.0f, 900.0f)));
     EXPECT_EQ(game->getPhase(), MiniFindCatScene::kPhasePick);
     for (Box* box : game->getBoxes()) {
@@ -197,12 +198,11 @@ TEST_F(MiniFindCatTest, ARightPickOpensTheBoxPaysCoinByCoinAndTheNextLevelComesT
     driver.step(kFrames + 10);
     EXPECT_EQ(game->getScore(), 3);
     EXPECT_EQ(played(mark, EFFECT_MUSIC_COIN1), 3u);
-    EXPECT_EQ(game->getLevel(), 8);
     driver.step(kFrames * 2 - (kFrames / 2 + 2) - (kFrames + 10) - 2);
-    EXPECT_EQ(game->catBox(), cat) << "the next level came early";
+    EXPECT_EQ(game->getLevel(), 8) << "the next level came early";
     driver.step(3);
-    EXPECT_NE(game->catBox(), cat);
     EXPECT_EQ(game->getLevel(), 9);
+    EXPECT_EQ(game->getPhase(), MiniFindCatScene::kPhaseShuffle);
     EXPECT_EQ(audio->callsSince(mark, eng::AudioCall::Operation::StopAllEffects).size(), 0u)
         << "removing the boxes cut the sounds off";
 }
@@ -254,7 +254,8 @@ TEST_P(MiniFindCatVerdict, TwentyCoinsWin) {
               GetParam().success);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scores, MiniFindCatVerdict, ::testing::Values(Verdict{19, false}, Verdict{20, true}));
+INSTANTIATE_TEST_SUITE_P(Scores, MiniFindCatVerdict,
+                         ::testing::Values(Verdict{19, false}, Verdict{20, true}));
 
 TEST_F(MiniFindCatTest, PauseStopsTheShuffleAndResumeGoesOn) {
     MiniFindCatScene* game = play();
@@ -268,7 +269,8 @@ TEST_F(MiniFindCatTest, PauseStopsTheShuffleAndResumeGoesOn) {
     EXPECT_EQ(cat->getPosition(), where);
     EXPECT_EQ(game->getPhase(), MiniFindCatScene::kPhaseShuffle);
     game->resumeGame();
-    ASSERT_TRUE(driver.runUntil([game] { return game->getPhase() == MiniFindCatScene::kPhasePick; }, kFrames));
+    ASSERT_TRUE(
+        driver.runUntil([game] { return game->getPhase() == MiniFindCatScene::kPhasePick; }, kFrames));
     EXPECT_EQ(cat->getPosition(), game->getSlot(cat->getTarget()));
 }
 
