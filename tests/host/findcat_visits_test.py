@@ -17,7 +17,7 @@ import tempfile
 import unittest
 
 from minigames_visits_test import (COUNT_IN, FPS, LIST_CLOSE, LOADING, MINI_BUTTON, PREVIEW_START, START_BUTTON,
-                                   VERDICT_QUIT_LOST, VERDICT_QUIT_WON, Script, play, visit_results)
+                                   VERDICT_QUIT_LOST, VERDICT_QUIT_WON, Script, main, play, visit_results)
 
 FINDCAT_ITEM = (320, 700)
 CENTRE = (320, 480)
@@ -123,17 +123,5 @@ class FindCatVisitsTest(unittest.TestCase):
         self.assertEqual(visit_results(self, log), [0, 1])
 
 
-def main():
-    if "--print" in sys.argv:
-        sys.stdout.write(findcat_script().text())
-        return 0
-    if "--storyboard" in sys.argv:
-        for name, what in findcat_script().shots:
-            print(f"{name}: {what}")
-        return 0
-    unittest.main()
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(findcat_script))

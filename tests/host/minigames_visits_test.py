@@ -158,12 +158,13 @@ class MiniGameVisitsTest(unittest.TestCase):
         self.assertEqual(len(scenes), 3, scenes)
 
 
-def main():
+def main(make_script=visits_script):
+    """--print writes the script, --storyboard says what each shot shows; else the tests run."""
     if "--print" in sys.argv:
-        sys.stdout.write(visits_script().text())
+        sys.stdout.write(make_script().text())
         return 0
     if "--storyboard" in sys.argv:
-        for name, what in visits_script().shots:
+        for name, what in make_script().shots:
             print(f"{name}: {what}")
         return 0
     unittest.main()
