@@ -8,7 +8,6 @@
 #include "engine/scene/Director.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/ui/LayoutReader.hpp"
-#include "engine/ui/Text.hpp"
 #include "engine/ui/Widget.hpp"
 #include "minigames/MiniGTools.hpp"
 #include "minigames/MiniGame.hpp"
@@ -16,7 +15,6 @@
 #include "minigames/MiniScreen.hpp"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -47,16 +45,6 @@ void showIf(eng::Node* node, bool visible) {
     }
 }
 
-void setNumber(eng::ui::Widget* label, int value) {
-    auto* text = dynamic_cast<eng::ui::Text*>(label);
-    if (!text) {
-        return;
-    }
-    char number[16];
-    std::snprintf(number, sizeof number, "%d", value);
-    text->setString(number);
-}
-
 } // namespace
 
 bool MiniBaseLayer::init() {
@@ -74,6 +62,8 @@ void MiniBaseLayer::onEnter() {
 }
 
 void MiniBaseLayer::onExit() {
+    // A game's effects end with its scene rather than with each actor that played them.
+    audio()->stopAllEffects();
     keyboardOff();
     eng::Layer::onExit();
 }
@@ -167,6 +157,16 @@ void MiniBaseLayer::resumeMiniGame() {
     _panelState = kPanelPlaying;
 }
 
+void MiniBaseLayer::wirePauseButton(eng::ui::Widget* root) {
+    eng::ui::Widget* pause = MiniScreen::find(root, "Button_Pause");
+    if (!pause) {
+        return;
+    }
+    pause->setPositionX(eng::Director::getInstance()->getWinSize().width - pause->getContentSize().width / 2);
+    MiniScreen::onTouchEnded(pause, [this] { showPausePanel(); });
+    _closeButtonPosition = MiniGTools::toWorldPoint(pause);
+}
+
 void MiniBaseLayer::restoreSavedVolumes() const {
     audio()->setBackgroundMusicVolume(_savedMusicVolume);
     audio()->setEffectsVolume(_savedEffectsVolume);
@@ -251,9 +251,9 @@ void MiniBaseLayer::showGameOverPanel() {
     eng::ui::Widget* successTicket = MiniScreen::find(panel, "Label_Ticket_1");
     eng::ui::Widget* failTicket = MiniScreen::find(panel, "Label_Ticket_2");
     eng::ui::Widget* target = MiniScreen::find(panel, "Label_Ticket_3");
-    setNumber(successTicket, _score);
-    setNumber(failTicket, _score);
-    setNumber(target, MiniGameTable::getTarget(_gameIndex));
+    MiniScreen::setNumber(successTicket, _score);
+    MiniScreen::setNumber(failTicket, _score);
+    MiniScreen::setNumber(target, MiniGameTable::getTarget(_gameIndex));
     showIf(successTicket, success);
     showIf(failTicket, !success);
 

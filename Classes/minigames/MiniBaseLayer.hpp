@@ -70,6 +70,9 @@ protected:
     void addPausableNode(eng::Node* node);
     void removePausableNode(eng::Node* node);
     void restoreSavedVolumes() const;
+    // Puts the root's "Button_Pause" at the window's right edge to open the pause panel, whose
+    // close button then lies on it.
+    void wirePauseButton(eng::ui::Widget* root);
     // Replaces the running scene with a new scene of the same game.
     virtual void replaceWithNewGame() = 0;
 

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/ui/ImageView.hpp"
 #include "engine/ui/LayoutReader.hpp"
+#include "minigames/MiniFindCatScene.hpp"
 #include "minigames/MiniGTools.hpp"
 #include "minigames/MiniGame.hpp"
 #include "minigames/MiniGameTable.hpp"
@@ -16,12 +17,16 @@
 namespace {
 
 constexpr int kHitMouse = 0;
+constexpr int kFindCat = 1;
 constexpr float kStartMargin = 10.0f;
 
 // The game's layer, initialised; null for a game without one.
 MiniBaseLayer* createGameLayer(int gameIndex) {
     if (gameIndex == kHitMouse) {
         return eng::makeAutoreleased<MiniHitMouseScene>();
+    }
+    if (gameIndex == kFindCat) {
+        return eng::makeAutoreleased<MiniFindCatScene>();
     }
     eng::log("MiniGamePreview: no game for index %d", gameIndex);
     return nullptr;

@@ -2,15 +2,12 @@
 
 #include "engine/actions/CallFunc.hpp"
 #include "engine/actions/DelayTime.hpp"
-#include "engine/actions/Fade.hpp"
 #include "engine/actions/InstantActions.hpp"
 #include "engine/actions/Jump.hpp"
 #include "engine/actions/Move.hpp"
-#include "engine/actions/Repeat.hpp"
 #include "engine/actions/Scale.hpp"
 #include "engine/actions/Sequence.hpp"
 #include "engine/actions/Spawn.hpp"
-#include "engine/audio/AudioEngine.hpp"
 #include "engine/base/MakeAutoreleased.hpp"
 #include "engine/events/EventDispatcher.hpp"
 #include "engine/events/EventListenerTouchOneByOne.hpp"
@@ -24,7 +21,9 @@
 #include "engine/skeleton/ArmatureAnimation.hpp"
 #include "engine/skeleton/ArmatureDataManager.hpp"
 #include "engine/ui/LayoutReader.hpp"
-#include "engine/ui/Text.hpp"
+#include "engine/ui/Widget.hpp"
+#include "minigames/MiniCountIn.hpp"
+#include "minigames/MiniFlyingCoin.hpp"
 #include "minigames/MiniGTools.hpp"
 #include "minigames/MiniGameTable.hpp"
 #include "minigames/MiniScreen.hpp"
@@ -32,7 +31,6 @@
 #include "vex/Random.hpp"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -44,7 +42,6 @@ constexpr int kHammerZOrder = 8;
 constexpr int kMouseZOrder = 3;
 constexpr int kParticleZOrder = 9;
 constexpr int kFlyingZOrder = 10;
-constexpr int kCountInZOrder = 10;
 constexpr int kParticleCapacity = 500;
 
 constexpr float kBandBottom = 540.0f;
@@ -54,22 +51,13 @@ constexpr float kClimbBeyondBackground = 150.0f;
 constexpr int kWavesOfPlainMice = 4;
 constexpr int kTwoMiceEvery = 4;
 
-constexpr float kCountInScale = 4.0f;
-constexpr float kCountInShrink = 0.5f;
-constexpr float kCountInFade = 0.5f;
-constexpr float kCountInLinger = 0.5f;
-constexpr const char* kCountInPictures[] = {
-    "Minigames/Common/countdown_03.png", "Minigames/Common/countdown_02.png",
-    "Minigames/Common/countdown_01.png", "Minigames/Common/countdown_go.png"};
-
 constexpr const char* kFlashEffect = "Minigames/HitMouse/effect_dalaoshu_bao_add.plist";
 constexpr const char* kStarEffect = "Minigames/HitMouse/effect_dalaoshu_star.plist";
-constexpr const char* kCoinPicture = "Minigames/Common/ui_minigame_floor_stars.png";
 constexpr const char* kClockPicture = "Minigames/Common/mini_ui_info_time.png";
 
-constexpr float kJumpTime = 0.3f;
-constexpr float kAfterJump = 0.3f;
-constexpr float kFlyTime = 0.5f;
+constexpr float kJumpTime = MiniFlyingCoin::kJumpTime;
+constexpr float kAfterJump = MiniFlyingCoin::kAfterJump;
+constexpr float kFlyTime = MiniFlyingCoin::kFlyTime;
 constexpr float kFlyScale = 0.2f;
 constexpr float kTagOffset = 1.1f;
 constexpr float kTagScale = 0.6f;
@@ -94,18 +82,6 @@ constexpr EFFECT_MUSIC kSwingSounds[] = {EFFECT_MUSIC_HIT1, EFFECT_MUSIC_HIT2, E
 
 MiniGTools* tools() {
     return MiniGTools::getInstance();
-}
-
-void setText(eng::ui::Widget* widget, const std::string& text) {
-    if (auto* label = dynamic_cast<eng::ui::Text*>(widget)) {
-        label->setString(text);
-    }
-}
-
-std::string number(int value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
-    return text;
 }
 
 // A mouse type for wave v: plain for the first waves, then half plain, 30 % zig-zag, 20 % quick.
@@ -138,12 +114,6 @@ bool MiniHitMouseScene::init() {
     return true;
 }
 
-void MiniHitMouseScene::onExit() {
-    // The game's effects end with the game, escape sounds included.
-    eng::AudioEngine::getInstance()->stopAllEffects();
-    MiniBaseLayer::onExit();
-}
-
 void MiniHitMouseScene::createUI() {
     eng::ui::Widget* root = eng::ui::LayoutReader::widgetFromJsonFile(kLayout);
     if (!root) {
@@ -152,9 +122,7 @@ void MiniHitMouseScene::createUI() {
     addChild(root, 0);
     _gamePanel = MiniScreen::find(root, "Panel_Game");
     fitToWindow(root);
-    eng::ui::Widget* pause = MiniScreen::find(root, "Button_Pause");
-    MiniScreen::onTouchEnded(pause, [this] { showPausePanel(); });
-    _closeButtonPosition = MiniGTools::toWorldPoint(pause);
+    wirePauseButton(root);
 
     const eng::Size window = eng::Director::getInstance()->getWinSize();
     _hammer = eng::Armature::create(kArmature);
@@ -173,7 +141,7 @@ void MiniHitMouseScene::createUI() {
     measureHoles();
     _labelTime = MiniScreen::find(root, "Label_Time");
     _labelCoin = MiniScreen::find(root, "Label_Coin");
-    setText(MiniScreen::find(root, "Label_Target"), number(MiniGameTable::getTarget(kGameIndex)));
+    MiniScreen::setNumber(MiniScreen::find(root, "Label_Target"), MiniGameTable::getTarget(kGameIndex));
     createParticleBatches();
 
     _touchListener = eng::EventListenerTouchOneByOne::create();
@@ -197,9 +165,6 @@ void MiniHitMouseScene::fitToWindow(eng::ui::Widget* root) {
     };
     MiniScreen::fitTopPanel(root);
     stretchAcross(MiniScreen::find(root, "Img_Bar_Bg"));
-    if (eng::ui::Widget* pause = MiniScreen::find(root, "Button_Pause")) {
-        pause->setPositionX(window.width - pause->getContentSize().width / 2);
-    }
     eng::ui::Widget* house = MiniScreen::find(root, "Image_House");
     eng::ui::Widget* background = MiniScreen::find(root, "Image_Bg");
     stretchAcross(background);
@@ -254,8 +219,8 @@ void MiniHitMouseScene::createParticleBatches() {
 }
 
 void MiniHitMouseScene::refresh() {
-    setText(_labelTime, MiniGTools::intToTime(_timeLeft));
-    setText(_labelCoin, number(_score));
+    MiniScreen::setText(_labelTime, MiniGTools::intToTime(_timeLeft));
+    MiniScreen::setNumber(_labelCoin, _score);
 }
 
 void MiniHitMouseScene::replaceWithNewGame() {
@@ -271,33 +236,9 @@ void MiniHitMouseScene::startGame() {
     _score = 0;
     _countInStep = 0;
     refresh();
-    runAction(eng::Repeat::create(eng::Sequence::create(eng::CallFunc::create([this] { showCountIn(); }),
-                                                        eng::DelayTime::create(kCountInStep),
-                                                        eng::CallFunc::create([this] { advanceCountIn(); })),
-                                  kCountInSteps));
-}
-
-void MiniHitMouseScene::showCountIn() {
-    if (_countInStep < 0 || _countInStep >= kCountInSteps) {
-        return;
-    }
-    if (_countInStep == 0) {
-        tools()->playEffect(EFFECT_MUSIC_321, false);
-        tools()->playBgMusic(EFFECT_MUSIC_MOUSE_BG, true);
-    } else {
-        tools()->playEffect(_countInStep == kCountInSteps - 1 ? EFFECT_MUSIC_GO : EFFECT_MUSIC_321, false);
-    }
-    eng::Sprite* picture = eng::Sprite::create(kCountInPictures[_countInStep]);
-    if (!picture) {
-        return;
-    }
-    const eng::Size window = eng::Director::getInstance()->getWinSize();
-    picture->setPosition(eng::Vec2(window.width / 2, window.height / 2));
-    picture->setScale(kCountInScale);
-    addChild(picture, kCountInZOrder);
-    picture->runAction(
-        eng::Sequence::create(eng::ScaleTo::create(kCountInShrink, 1.0f), eng::FadeOut::create(kCountInFade),
-                              eng::DelayTime::create(kCountInLinger), eng::RemoveSelf::create()));
+    MiniCountIn::run(
+        this, [this] { MiniCountIn::showStep(this, _countInStep, EFFECT_MUSIC_MOUSE_BG); },
+        [this] { advanceCountIn(); });
 }
 
 void MiniHitMouseScene::advanceCountIn() {
@@ -462,20 +403,7 @@ void MiniHitMouseScene::burstAt(eng::ParticleBatchNode* batch, const char* file,
 void MiniHitMouseScene::flyCoins(int count, const eng::Vec2& from) {
     const eng::Vec2 target = convertToNodeSpace(MiniGTools::toWorldPoint(_labelCoin));
     for (int coin = 0; coin < count; ++coin) {
-        eng::Sprite* star = eng::Sprite::create(kCoinPicture);
-        if (!star) {
-            continue;
-        }
-        star->setPosition(from);
-        addChild(star, kFlyingZOrder);
-        const eng::Vec2 hop(static_cast<float>(vex::Random::below(100) - 50),
-                            static_cast<float>(vex::Random::below(60) - 130));
-        const float height = static_cast<float>(vex::Random::below(60) + 70);
-        star->runAction(eng::Sequence::create(
-            eng::JumpBy::create(kJumpTime, hop, height, 1), eng::DelayTime::create(kAfterJump),
-            eng::Spawn::create(eng::MoveTo::create(kFlyTime, target),
-                               eng::ScaleTo::create(kFlyTime, kFlyScale)),
-            eng::CallFunc::create([this] { addCoin(); }), eng::RemoveSelf::create()));
+        MiniFlyingCoin::fly(this, from, target, [this] { addCoin(); });
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/Rect.hpp"
 #include "minigames/MiniBaseLayer.hpp"
+#include "minigames/MiniCountIn.hpp"
 
 #include <array>
 #include <vector>
@@ -28,8 +29,7 @@ public:
     static constexpr const char* kArmature = "HitMouseAni";
     static constexpr int kHoleCount = 4;
     static constexpr int kPlayTime = 120;
-    static constexpr float kCountInStep = 0.6f;
-    static constexpr int kCountInSteps = 4;
+    static constexpr int kCountInSteps = MiniCountIn::kSteps;
     static constexpr float kTickInterval = 1.0f;
     static constexpr float kWaveInterval = 4.0f;
 
@@ -39,7 +39,6 @@ public:
     // Loads the game's frames and armature.
     MiniHitMouseScene();
     bool init() override;
-    void onExit() override;
     void refresh() override;
 
     void startGame();
@@ -71,7 +70,6 @@ private:
     void fitToWindow(eng::ui::Widget* root);
     void measureHoles();
     void createParticleBatches();
-    void showCountIn();
     void advanceCountIn();
     void beginPlay();
     void tick();

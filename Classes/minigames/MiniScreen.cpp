@@ -6,8 +6,11 @@
 #include "engine/scene/Layer.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/ui/Helper.hpp"
+#include "engine/ui/Text.hpp"
 #include "engine/ui/Widget.hpp"
 #include "minigames/MiniGTools.hpp"
+
+#include <cstdio>
 
 namespace {
 
@@ -96,4 +99,16 @@ void MiniScreen::onTouchEnded(eng::ui::Widget* widget, std::function<void()> onE
                 onEnded();
             }
         });
+}
+
+void MiniScreen::setText(eng::ui::Widget* widget, const std::string& text) {
+    if (auto* label = dynamic_cast<eng::ui::Text*>(widget)) {
+        label->setString(text);
+    }
+}
+
+void MiniScreen::setNumber(eng::ui::Widget* widget, int value) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%d", value);
+    setText(widget, number);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace eng {
 class EventListenerKeyboard;
@@ -30,6 +31,10 @@ public:
     // the event dispatcher and leaves with the node or with stopBackKey.
     static eng::EventListenerKeyboard* listenForBackKey(eng::Node* node, std::function<void()> onBack);
     static void stopBackKey(eng::EventListenerKeyboard*& listener);
+    // The text of a text label; other widgets are skipped.
+    static void setText(eng::ui::Widget* widget, const std::string& text);
+    // The number ("%d") as the label's text.
+    static void setNumber(eng::ui::Widget* widget, int value);
     // Runs onEnded when a touch on the widget ends, after the button sound; a missing widget is
     // skipped.
     static void onTouchEnded(eng::ui::Widget* widget, std::function<void()> onEnded);

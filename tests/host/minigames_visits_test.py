@@ -118,6 +118,31 @@ def visits_script():
     return s
 
 
+def play(test, script):
+    """Runs the program headless on the script in the test's work folder; checks that it ends
+    well and takes every shot, and returns its log lines."""
+    path = os.path.join(test.work, "input.txt")
+    with open(path, "w") as file:
+        file.write(script.text())
+    out = os.environ.get("BRAMBLO_SHOTS") or os.path.join(test.work, "shots")
+    result = subprocess.run([PROGRAM, "--headless", "--frames", str(script.frame + 10), "--input", path,
+                             "--out", out, "--screenshot-every", "100000",
+                             "--data-dir", os.path.join(test.work, "data")],
+                            capture_output=True, text=True, timeout=900)
+    test.assertEqual(result.returncode, 0, result.stderr[-3000:])
+    for name, _ in script.shots:
+        test.assertTrue(os.path.exists(os.path.join(out, name + ".png")), name)
+    return result.stderr.splitlines()
+
+
+def visit_results(test, log):
+    """The results the visits reported, in order; after each one the play music starts again."""
+    marks = [i for i, line in enumerate(log) if "gotoMiniGameScene result" in line]
+    for start, end in zip(marks, marks[1:] + [len(log)]):
+        test.assertIn(MUSIC_PLAY, log[start:end])
+    return [int(re.search(r"gotoMiniGameScene result == (\d+)", log[i]).group(1)) for i in marks]
+
+
 class MiniGameVisitsTest(unittest.TestCase):
     def setUp(self):
         self.work = tempfile.mkdtemp(prefix="bramblo-minigames-")
@@ -126,37 +151,20 @@ class MiniGameVisitsTest(unittest.TestCase):
         shutil.rmtree(self.work, ignore_errors=True)
 
     def test_three_visits_report_zero_one_and_two_and_leave_the_step_as_it_was(self):
-        script = visits_script()
-        path = os.path.join(self.work, "input.txt")
-        with open(path, "w") as file:
-            file.write(script.text())
-        out = os.environ.get("BRAMBLO_SHOTS") or os.path.join(self.work, "shots")
-        result = subprocess.run([PROGRAM, "--headless", "--frames", str(script.frame + 10), "--input", path,
-                                 "--out", out, "--screenshot-every", "100000",
-                                 "--data-dir", os.path.join(self.work, "data")],
-                                capture_output=True, text=True, timeout=900)
-        self.assertEqual(result.returncode, 0, result.stderr[-3000:])
-        log = result.stderr.splitlines()
-        results = [int(m.group(1)) for line in log for m in [re.search(r"gotoMiniGameScene result == (\d+)", line)]
-                   if m]
-        self.assertEqual(results, [0, 1, 2])
+        log = play(self, visits_script())
+        self.assertEqual(visit_results(self, log), [0, 1, 2])
         scenes = [line for line in log if "SceneManager::showScene" in line]
         self.assertEqual(scenes[-1], "SceneManager::showScene nType == 2", "a visit changed the step")
         self.assertEqual(len(scenes), 3, scenes)
-        # After each result the play music starts again.
-        marks = [i for i, line in enumerate(log) if "gotoMiniGameScene result" in line]
-        for start, end in zip(marks, marks[1:] + [len(log)]):
-            self.assertIn(MUSIC_PLAY, log[start:end])
-        for name, _ in script.shots:
-            self.assertTrue(os.path.exists(os.path.join(out, name + ".png")), name)
 
 
-def main():
+def main(make_script=visits_script):
+    """--print writes the script, --storyboard says what each shot shows; else the tests run."""
     if "--print" in sys.argv:
-        sys.stdout.write(visits_script().text())
+        sys.stdout.write(make_script().text())
         return 0
     if "--storyboard" in sys.argv:
-        for name, what in visits_script().shots:
+        for name, what in make_script().shots:
             print(f"{name}: {what}")
         return 0
     unittest.main()
