@@ -16,6 +16,7 @@
 #include "windows/SecondLoadingWindow.hpp"
 #include "windows/decoration/DecorativeWindow.hpp"
 #include "windows/jam/SelectJamFlavorWindow.hpp"
+#include "windows/milkshake/StirMilkshakeMaterialWindow.hpp"
 
 #include <cstdio>
 #include <functional>
@@ -35,6 +36,8 @@ WindowBase* createWindowOfType(int type) {
         return makeWindow<MainWindow>();
     case EWINDOW_TYPE_SECOND_LOADING:
         return makeWindow<SecondLoadingWindow>();
+    case EWINDOW_TYPE_STIR_MILKSHAKE_MATERIAL:
+        return makeWindow<StirMilkshakeMaterialWindow>();
     case EWINDOW_TYPE_MENU:
         return makeWindow<MenuWindow>();
     case EWINDOW_TYPE_SELECT_JAM_FLAVOR:

@@ -137,6 +137,46 @@ void WindowBase::goOnFromFinishedStep() {
     }
 }
 
+void WindowBase::initStepButtons(std::function<void()> onReturn) {
+    _btnReturn = findWidget("Button_Return");
+    _btnNext = findWidget("Button_Next");
+    _btnOK = findWidget("Button_OK");
+    bindButton(_btnReturn, std::move(onReturn));
+    bindButton(_btnNext, [] { SceneManager::getInstance()->showNextScene(); });
+    setNodeVisible(_btnNext, false);
+    if (_btnOK) {
+        _btnOK->setVisible(false);
+        _btnOK->setTouchEnabled(true);
+        _btnOK->addTouchEventListener([this](eng::Ref* sender, TouchEventType event) { btnOKCallBack(sender, event); });
+    }
+}
+
+void WindowBase::leaveStepByBackKey(eng::KeyCode key, const std::function<void()>& leave) {
+    if (key != eng::KeyCode::Back || !_btnActive || !_btnReturn || !_btnReturn->isVisible()) {
+        return;
+    }
+    _btnActive = false;
+    _btnReturn->setTouchEnabled(false);
+    leave();
+}
+
+void WindowBase::setStepMenuVisible(bool visible) {
+    setNodeVisible(_btnReturn, visible);
+    if (visible) {
+        WindowsManager::getInstance()->showMenuWindowMenuList();
+    } else {
+        WindowsManager::getInstance()->hideMenuWindowMenuList();
+    }
+}
+
+eng::RenderTexture* WindowBase::pictureOfLayoutWithoutReturn() const {
+    const bool returnShown = _btnReturn && _btnReturn->isVisible();
+    setNodeVisible(_btnReturn, false);
+    eng::RenderTexture* picture = pictureOfLayout();
+    setNodeVisible(_btnReturn, returnShown);
+    return picture;
+}
+
 void WindowBase::showBtnOK() {
     if (_btnOK) {
         _btnOK->setVisible(true);

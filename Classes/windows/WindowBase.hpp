@@ -113,6 +113,16 @@ protected:
     static void setNodeVisible(eng::Node* node, bool visible);
     // Goes on from a finished step: scene 8 after jam stirring, else the next step.
     static void goOnFromFinishedStep();
+    // The cooking steps' buttons from the layout: Return (press sound, then onReturn), Next
+    // (hidden; the next step) and OK (hidden; the window base's OK).
+    void initStepButtons(std::function<void()> onReturn);
+    // The back key of a cooking step: while the buttons are active and Return shows, it acts as
+    // Return once (the buttons go inactive and Return stops taking touches).
+    void leaveStepByBackKey(eng::KeyCode key, const std::function<void()>& leave);
+    // Shows or hides Return together with the menu overlay's list.
+    void setStepMenuVisible(bool visible);
+    // pictureOfLayout with the Return button left out of the picture.
+    eng::RenderTexture* pictureOfLayoutWithoutReturn() const;
 
     eng::ui::Widget* _btnNext = nullptr;
     eng::ui::Widget* _btnReturn = nullptr;

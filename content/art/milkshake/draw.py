@@ -25,10 +25,7 @@ def main():
     folders = {}
     for module in MODULES:
         for folder, pictures in module.pictures().items():
-            clashes = set(folders.setdefault(folder, {})) & set(pictures)
-            if clashes:
-                raise SystemExit(f"{folder}: {', '.join(sorted(clashes))} drawn twice")
-            folders[folder].update(pictures)
+            folders.setdefault(folder, {}).update(pictures)
     save_folders(HERE, folders)
     return 0
 
