@@ -16,6 +16,8 @@
 #include "windows/SecondLoadingWindow.hpp"
 #include "windows/decoration/DecorativeWindow.hpp"
 #include "windows/jam/SelectJamFlavorWindow.hpp"
+#include "windows/milkshake/GateWindow.hpp"
+#include "windows/milkshake/SelectMilkshakeMaterialWindow.hpp"
 #include "windows/milkshake/StirMilkshakeMaterialWindow.hpp"
 
 #include <cstdio>
@@ -36,6 +38,10 @@ WindowBase* createWindowOfType(int type) {
         return makeWindow<MainWindow>();
     case EWINDOW_TYPE_SECOND_LOADING:
         return makeWindow<SecondLoadingWindow>();
+    case EWINDOW_TYPE_GATE:
+        return makeWindow<GateWindow>();
+    case EWINDOW_TYPE_SELECT_MILKSHAKE_MATERIAL:
+        return makeWindow<SelectMilkshakeMaterialWindow>();
     case EWINDOW_TYPE_STIR_MILKSHAKE_MATERIAL:
         return makeWindow<StirMilkshakeMaterialWindow>();
     case EWINDOW_TYPE_MENU:

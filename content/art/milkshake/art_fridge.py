@@ -25,7 +25,7 @@ def _fridge_body(art):
     art.ground_shadow(_x((left + right) / 2), _y(bottom) + 4, (right - left) / 2 + 20, 14)
     art.rounded_rect(_x(left - 12), _y(top + 12), right - left + 24, top - bottom + 12, "cloud", radius=40)
     inside = (left + INSIDE_MARGIN, bottom + INSIDE_MARGIN, right - INSIDE_MARGIN, top - INSIDE_MARGIN)
-    cold = art.linear_gradient([(0, "#f4fbff"), (1, "#c8e6f7")])
+    cold = art.linear_gradient([(0, "#cdebfb"), (1, "#8fcbec")])
     art.raw(f'<rect x="{_x(inside[0])}" y="{_y(inside[3])}" width="{inside[2] - inside[0]}" '
             f'height="{inside[3] - inside[1]}" rx="22" fill="{cold}" stroke="{body["outline"]}" stroke-width="4"/>')
     lamp = art.radial_gradient([(0, "#fffbe0", 0.95), (1, "#fffbe0", 0)])
@@ -125,9 +125,16 @@ def _slot(kind):
 
 
 def _puff(size, opacity):
-    art = Art(size, size)
-    glow = art.radial_gradient([(0, "#ffffff", opacity), (0.6, "#e6f6ff", opacity * 0.7), (1, "#e6f6ff", 0)])
-    art.raw(f'<circle cx="{size / 2}" cy="{size / 2}" r="{size / 2}" fill="{glow}"/>')
+    """A soft cloud of cold air: overlapping white balls with a pale blue rim."""
+    art = Art(size, size * 0.7)
+    r = size * 0.2
+    balls = [(size * 0.3, size * 0.42, r), (size * 0.5, size * 0.32, r * 1.25), (size * 0.7, size * 0.42, r),
+             (size * 0.5, size * 0.48, r)]
+    for cx, cy, radius in balls:
+        art.raw(f'<circle cx="{cx:.1f}" cy="{cy:.1f}" r="{radius + 4:.1f}" fill="#bfe6fb" fill-opacity="{opacity * 0.8:.2f}"/>')
+    for cx, cy, radius in balls:
+        art.raw(f'<circle cx="{cx:.1f}" cy="{cy:.1f}" r="{radius:.1f}" fill="#ffffff" fill-opacity="{opacity:.2f}"/>')
+    art.highlight(size * 0.42, size * 0.26, r * 0.5, r * 0.25)
     return art
 
 
