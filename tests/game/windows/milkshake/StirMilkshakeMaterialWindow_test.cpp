@@ -1,101 +1,198 @@
-#include "SceneManager.hpp"
 #include "WindowType.hpp"
-#include "platform/SoundManage.hpp"
+#include "engine/skeleton/SkeletonAnimation.hpp"
+#include "game/windows/milkshake/MilkshakeStepFixture.hpp"
 #include "props/Blender.hpp"
 #include "props/SkHand.hpp"
 #include "props/Stirrer.hpp"
-#include "support/Storyboard.hpp"
 #include "windows/milkshake/StirMilkshakeMaterialWindow.hpp"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using Window = StirMilkshakeMaterialWindow;
+
 constexpr int kStirScene = 4;
-constexpr int kFramesPerSecond = 60;
 // Inside the bowl, clear of the walls and above both floors.
 const eng::Vec2 kInBowl(320, 580);
 const eng::Vec2 kAboveTheBowl(320, 800);
 
-// The stirring step shown as the scene flow shows it, played with a finger.
-class StirStepTest : public test::StoryboardFixture {
+class StirStepTest : public test::MilkshakeStepFixture {
 protected:
     void SetUp() override {
-        test::StoryboardFixture::SetUp();
+        MilkshakeStepFixture::SetUp();
         if (HasFatalFailure()) {
             return;
         }
-        SoundManage::getInstance()->setSoundOn(true);
-        SceneManager::getInstance()->showScene(kStirScene);
-        step();
-        window = dynamic_cast<StirMilkshakeMaterialWindow*>(
-            WindowsManager::getInstance()->findWindow(EWINDOW_TYPE_STIR_MILKSHAKE_MATERIAL));
+        showStep(kStirScene);
+        window = dynamic_cast<Window*>(WindowsManager::getInstance()->findWindow(EWINDOW_TYPE_STIR_MILKSHAKE_MATERIAL));
         ASSERT_NE(window, nullptr);
         ASSERT_NE(window->getStirrer(), nullptr);
         ASSERT_NE(window->getBlender(), nullptr);
     }
 
-    // Takes the tool at its home and drags it to the point in steps of at most 20 points.
-    void drag(const SkCookingTools* tool, const eng::Vec2& to) {
-        eng::Vec2 at = tool->getInitPos();
-        down(at.x, at.y);
-        step();
-        moveTo(at, to);
-    }
-
-    void moveTo(eng::Vec2& at, const eng::Vec2& to) {
-        while (at.distance(to) > 0.5f) {
-            const eng::Vec2 way = to - at;
-            at = way.length() > 20.0f ? at + way.getNormalized() * 20.0f : to;
-            move(at.x, at.y);
-            step();
-        }
-    }
-
-    // Moves the finger back and forth by 6 points every frame for the given frames.
-    void whisk(eng::Vec2& at, int frames) {
+    // Moves the finger back and forth by 6 points every frame.
+    eng::Vec2 whisk(eng::Vec2 at, int frames) {
         for (int i = 0; i < frames; ++i) {
             at.x += (i % 2 == 0) ? 6.0f : -6.0f;
             move(at.x, at.y);
             step();
         }
+        return at;
     }
 
-    std::size_t played(std::size_t mark, const std::string& name) const {
-        std::size_t count = 0;
-        for (const std::string& file : audio->effectsPlayedSince(mark)) {
-            count += file.find(name) != std::string::npos ? 1 : 0;
+    // Effects started with a loop since the step was shown, by sound id, with their handles.
+    std::vector<unsigned int> loopsOf(RES_SOUND_ID id) const {
+        std::vector<unsigned int> handles;
+        for (const eng::AudioCall& call : audio->callsSince(mark, eng::AudioCall::Operation::PlayEffect)) {
+            if (call.loop && call.path.find(SoundMapping::getSoundPath(id)) != std::string::npos) {
+                handles.push_back(call.handle);
+            }
         }
-        return count;
+        return handles;
     }
 
-    StirMilkshakeMaterialWindow* window = nullptr;
+    float bowlX() const { return window->getBowlArea().getMinX(); }
+    float bowlY() const { return window->getBowlArea().getMinY(); }
+    float bowlRight() const { return window->getBowlArea().getMaxX(); }
+
+    Window* window = nullptr;
 };
 
 TEST_F(StirStepTest, FourSecondsOfWhiskAndTwoOfMixerFinishTheStep) {
     shot("01-tools-beside-the-bowl");
-    eng::Vec2 at = window->getStirrer()->getInitPos();
-    drag(window->getStirrer(), kInBowl);
-    at = kInBowl;
+    eng::Vec2 at = drag(window->getStirrer()->getInitPos(), kInBowl);
     EXPECT_TRUE(window->isInBowl());
-    whisk(at, 2 * kFramesPerSecond);
+    at = whisk(at, 2 * kFramesPerSecond);
     shot("02-whisking");
-    whisk(at, 2 * kFramesPerSecond);
+    at = whisk(at, 2 * kFramesPerSecond);
     EXPECT_NEAR(window->getStirTimeLeft(), 2.0f, 0.2f); // the way into the bowl counts too
-    moveTo(at, kAboveTheBowl);
+    at = moveTo(at, kAboveTheBowl);
     up(at.x, at.y);
     step(kFramesPerSecond);
-    EXPECT_FALSE(window->isInputLocked());
+    ASSERT_FALSE(window->isInputLocked());
 
-    drag(window->getBlender(), kInBowl);
+    drag(window->getBlender()->getInitPos(), kInBowl);
     step(kFramesPerSecond);
     shot("03-mixing");
-    step(kFramesPerSecond + 10);
-    EXPECT_EQ(window->getStirTimeLeft(), 0.0f);
-    step(kFramesPerSecond);
-    EXPECT_TRUE(window->isFinished());
+    while (window->getStirTimeLeft() > 0.0f) {
+        step();
+    }
+    while (!window->isFinished()) {
+        step();
+    }
+    EXPECT_EQ(window->getBlender()->getPosition(), window->getBlender()->getInitPos());
+    step(kFramesPerSecond / 2 - 2);
+    EXPECT_EQ(wellDones(), 0u);
+    step(3);
+    EXPECT_EQ(wellDones(), 1u);
     step(kFramesPerSecond);
     shot("04-well-done");
+}
+
+TEST_F(StirStepTest, AWhiskHeldStillAddsNothingAndAMixerHeldStillFinishesInSixSeconds) {
+    eng::Vec2 at = drag(window->getStirrer()->getInitPos(), kInBowl);
+    step(2);
+    const float left = window->getStirTimeLeft();
+    step(10 * kFramesPerSecond);
+    EXPECT_FLOAT_EQ(window->getStirTimeLeft(), left);
+    at = moveTo(at, kAboveTheBowl);
+    up(at.x, at.y);
+    step(kFramesPerSecond);
+
+    drag(window->getBlender()->getInitPos(), kInBowl);
+    const float before = window->getStirTimeLeft();
+    int frames = 0;
+    while (window->getStirTimeLeft() > 0.0f && frames < 20 * kFramesPerSecond) {
+        step();
+        ++frames;
+    }
+    EXPECT_NEAR(frames, before * kFramesPerSecond, 2);
+}
+
+TEST_F(StirStepTest, TheWhiskStopsAtTheRightWallWithOneSplashPerArrival) {
+    eng::Vec2 at = drag(window->getStirrer()->getInitPos(), kInBowl);
+    const auto splashes = [this] {
+        int count = 0;
+        for (eng::Node* child : window->getBowlBack()->getChildren()) {
+            count += child->getTag() == Window::kRightSplashTag ? 1 : 0;
+        }
+        return count;
+    };
+    at = moveTo(at, {bowlRight() + 60, kInBowl.y});
+    EXPECT_FLOAT_EQ(window->getStirrer()->getPositionX(), bowlRight() - Window::kWallMargin);
+    step(5);
+    EXPECT_EQ(splashes(), 1);
+    shot("05-splash-at-the-wall");
+    at = moveTo(at, at + eng::Vec2(40, 0));
+    EXPECT_EQ(splashes(), 1) << "pressing on at the wall splashes once";
+    at = moveTo(at, at + eng::Vec2(-200, 0));
+    step(kFramesPerSecond);
+    EXPECT_EQ(splashes(), 0) << "a splash removes itself when it is over";
+    moveTo(at, at + eng::Vec2(300, 0));
+    EXPECT_EQ(splashes(), 1) << "a new arrival at the wall splashes again";
+}
+
+struct FloorCase {
+    const char* tool;
+    bool mixer;
+    float floor;
+};
+
+TEST_F(StirStepTest, EachToolHasItsFloorOnlyInTheBowl) {
+    for (const FloorCase& floor : {FloorCase{"whisk", false, Window::kWhiskFloor},
+                                   FloorCase{"mixer", true, Window::kMixerFloor}}) {
+        SCOPED_TRACE(floor.tool);
+        SkCookingTools* tool = floor.mixer ? static_cast<SkCookingTools*>(window->getBlender())
+                                           : static_cast<SkCookingTools*>(window->getStirrer());
+        eng::Vec2 at = drag(tool->getInitPos(), kInBowl);
+        ASSERT_TRUE(window->isInBowl());
+        at = moveTo(at, {kInBowl.x, 0});
+        EXPECT_FLOAT_EQ(tool->getPositionY(), bowlY() + floor.floor);
+        at = moveTo(at, kAboveTheBowl);
+        up(at.x, at.y);
+        step(kFramesPerSecond);
+        ASSERT_FALSE(window->isInputLocked());
+    }
+    // Outside the bowl nothing holds a tool up: beside the bowl it goes below the floor.
+    const eng::Vec2 beside(0, bowlY());
+    drag(window->getStirrer()->getInitPos(), beside);
+    EXPECT_FALSE(window->isInBowl());
+    EXPECT_FLOAT_EQ(window->getStirrer()->getPositionY(), beside.y);
+}
+
+TEST_F(StirStepTest, AWhiskLeftInTheBowlCirclesThenGoesHomeAfterFiveSeconds) {
+    const eng::Vec2 at = drag(window->getStirrer()->getInitPos(), kInBowl);
+    up(at.x, at.y);
+    step();
+    SkHand* hand = window->getHand();
+    EXPECT_TRUE(hand->isVisible());
+    EXPECT_EQ(hand->getPosition(), window->getStirrer()->getPosition());
+    shot("06-whisk-left-in-the-bowl");
+    step(5 * kFramesPerSecond - 3);
+    EXPECT_NE(window->getStirrer()->getPosition(), window->getStirrer()->getInitPos());
+    step(5);
+    EXPECT_TRUE(window->isInputLocked()) << "the whisk glides home";
+    for (int frame = 0; frame < kFramesPerSecond && window->isInputLocked(); ++frame) {
+        step();
+    }
+    EXPECT_EQ(window->getStirrer()->getPosition(), window->getStirrer()->getInitPos());
+    EXPECT_FALSE(window->isInputLocked());
+    EXPECT_TRUE(hand->isVisible()) << "the drag hint starts again";
+    EXPECT_EQ(hand->getPosition(), window->getStirrer()->getInitPos()) << "the drag hint starts at the whisk";
+}
+
+// The back key leaves the step while the mixer runs; its loop must not play on in the next step.
+TEST_F(StirStepTest, LeavingWhileTheMixerStirsStopsItsSound) {
+    drag(window->getBlender()->getInitPos(), kInBowl);
+    step(kFramesPerSecond);
+    const std::vector<unsigned int> loops = loopsOf(Window::kSoundMixer);
+    ASSERT_EQ(loops.size(), 1u);
+    ASSERT_TRUE(audio->isEffectPlaying(loops[0]));
+    back();
+    step(3);
+    EXPECT_EQ(SceneManager::getInstance()->getCurScene(), kStirScene - 1);
+    EXPECT_FALSE(audio->isEffectPlaying(loops[0]));
 }
 
 } // namespace
