@@ -14,6 +14,7 @@
 #include "engine/base/Log.hpp"
 #include "engine/events/EventDispatcher.hpp"
 #include "engine/events/EventListenerKeyboard.hpp"
+#include "engine/events/EventListenerTouchOneByOne.hpp"
 #include "engine/particles/ParticleSystemQuad.hpp"
 #include "engine/scene/Director.hpp"
 #include "engine/scene/RenderTexture.hpp"
@@ -147,7 +148,8 @@ void WindowBase::initStepButtons(std::function<void()> onReturn) {
     if (_btnOK) {
         _btnOK->setVisible(false);
         _btnOK->setTouchEnabled(true);
-        _btnOK->addTouchEventListener([this](eng::Ref* sender, TouchEventType event) { btnOKCallBack(sender, event); });
+        _btnOK->addTouchEventListener(
+            [this](eng::Ref* sender, TouchEventType event) { btnOKCallBack(sender, event); });
     }
 }
 
@@ -167,6 +169,21 @@ void WindowBase::setStepMenuVisible(bool visible) {
     } else {
         WindowsManager::getInstance()->hideMenuWindowMenuList();
     }
+}
+
+void WindowBase::listenToTouches(eng::Node* target, std::function<bool(eng::Touch*)> began,
+                                 std::function<void(eng::Touch*)> moved,
+                                 std::function<void(eng::Touch*)> ended) {
+    auto* listener = eng::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [began = std::move(began)](eng::Touch* touch, eng::Event*) {
+        return began(touch);
+    };
+    listener->onTouchMoved = [moved = std::move(moved)](eng::Touch* touch, eng::Event*) { moved(touch); };
+    listener->onTouchEnded = [ended](eng::Touch* touch, eng::Event*) { ended(touch); };
+    listener->onTouchCancelled = [ended](eng::Touch* touch, eng::Event*) { ended(touch); };
+    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                               target);
 }
 
 eng::RenderTexture* WindowBase::pictureOfLayoutWithoutReturn() const {

@@ -14,6 +14,7 @@ class EventListenerKeyboard;
 class FiniteTimeAction;
 class RenderTexture;
 class SkeletonAnimation;
+class Touch;
 namespace ui {
 class Layout;
 }
@@ -121,6 +122,11 @@ protected:
     void leaveStepByBackKey(eng::KeyCode key, const std::function<void()>& leave);
     // Shows or hides Return together with the menu overlay's list.
     void setStepMenuVisible(bool visible);
+    // A swallowing one-by-one touch listener on the target (scene-graph priority); a cancelled
+    // touch ends as a lift does, so nothing stays held when the system takes the finger away.
+    static void listenToTouches(eng::Node* target, std::function<bool(eng::Touch*)> began,
+                                std::function<void(eng::Touch*)> moved,
+                                std::function<void(eng::Touch*)> ended);
     // pictureOfLayout with the Return button left out of the picture.
     eng::RenderTexture* pictureOfLayoutWithoutReturn() const;
 

@@ -46,7 +46,7 @@ TEST_F(SceneFlowTest, AStepChangeEmptiesTheRegistryAtOnceAndTheOldWindowsLeaveNe
     ASSERT_NE(secondMenu, nullptr);
     EXPECT_NE(secondMenu, firstMenu);
     EXPECT_EQ(windows->getWindowCount(), 2u); // the ingredients step and the overlay
-    EXPECT_NE(watch->getParent(), nullptr); // still on screen this frame
+    EXPECT_NE(watch->getParent(), nullptr);   // still on screen this frame
     driver.step();
     EXPECT_EQ(watch->getParent(), nullptr);
     EXPECT_EQ(secondMenu->getParent(), scene);

@@ -10,7 +10,7 @@ namespace {
 constexpr const char* kJson = "Ani/zhizuonaixi.json";
 constexpr const char* kAtlas = "Ani/zhizuonaixi.atlas";
 
-constexpr std::array<const char*, 6> kAnimations{"kong",    "daonaixifen", "daotang",
+constexpr std::array<const char*, 6> kAnimations{"kong",      "daonaixifen", "daotang",
                                                  "daoniunai", "daoguojiang", "daoshui"};
 
 // Ingredient types (the ingredient table's ids) the bowl shows, with their animation index.

@@ -4,11 +4,8 @@
 #include "ScreenGlobals.hpp"
 #include "engine/actions/CallFunc.hpp"
 #include "engine/base/MakeAutoreleased.hpp"
-#include "engine/events/EventDispatcher.hpp"
-#include "engine/events/EventListenerTouchOneByOne.hpp"
 #include "engine/events/Touch.hpp"
 #include "engine/particles/ParticleSystemQuad.hpp"
-#include "engine/scene/Director.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
 #include "platform/SoundManage.hpp"
 #include "props/MoveLoadingBar.hpp"
@@ -16,8 +13,7 @@
 #include "props/SkMaterialBase.hpp"
 #include "props/SkMaterialManager.hpp"
 #include "windows/milkshake/CoolAir.hpp"
-
-#include <algorithm>
+#include "windows/milkshake/MaterialPlaces.hpp"
 
 namespace {
 
@@ -44,10 +40,6 @@ constexpr const char* kBarBack = "ui_gate_jindutiao_2.png";
 
 SoundManage* sound() {
     return SoundManage::getInstance();
-}
-
-eng::Vec2 worldAnchorOf(const eng::Node* node) {
-    return node->convertToWorldSpace(node->getAnchorPointInPoints());
 }
 
 // Stretches a picture of the fridge like the background, so the two stay together.
@@ -126,21 +118,8 @@ void GateWindow::initUI() {
 }
 
 void GateWindow::initSkMaterial() {
-    if (!_materialPanel) {
-        return;
-    }
-    for (eng::Node* placeholder : _materialPanel->getChildren()) {
-        SkMaterialBase* material = SkMaterialManager::getInstance()->getMaterial(placeholder->getTag());
-        if (!material) {
-            continue;
-        }
-        const eng::Vec2 home = worldAnchorOf(placeholder);
-        _layout->addChild(material, 0);
-        material->setPosition(home);
-        material->setInitPos(home);
-        material->setTag(placeholder->getTag());
-        material->setScale(placeholder->getScaleX(), placeholder->getScaleY());
-        placeholder->setVisible(false);
+    if (_materialPanel) {
+        MaterialPlaces::placeMaterials(_materialPanel, _layout, /* placeholderZOrder = */ false);
     }
 }
 
@@ -168,15 +147,11 @@ void GateWindow::initSkHand() {
 }
 
 void GateWindow::initTouchListener() {
-    auto* listener = eng::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](eng::Touch* touch, eng::Event*) { return onTouchBegan(touch); };
-    listener->onTouchMoved = [this](eng::Touch* touch, eng::Event*) { onTouchMoved(touch); };
-    listener->onTouchEnded = [this](eng::Touch* touch, eng::Event*) { onTouchEnded(touch); };
     // A cancelled hold must not keep the ingredient: it goes home as on a release.
-    listener->onTouchCancelled = [this](eng::Touch* touch, eng::Event*) { onTouchEnded(touch); };
-    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
-                                                                                               _layout);
+    listenToTouches(
+        _layout, [this](eng::Touch* touch) { return onTouchBegan(touch); },
+        [this](eng::Touch* touch) { onTouchMoved(touch); },
+        [this](eng::Touch* touch) { onTouchEnded(touch); });
 }
 
 void GateWindow::initLoadingBar() {
@@ -257,7 +232,7 @@ void GateWindow::checkSkCollision() {
         if ((*slot)->getTag() != _heldMaterial->getTag()) {
             continue;
         }
-        const eng::Vec2 target = worldAnchorOf(*slot);
+        const eng::Vec2 target = MaterialPlaces::worldAnchorOf(*slot);
         const eng::Vec2 local = _heldMaterial->getAni()->convertToNodeSpace(target);
         if (!_heldMaterial->checkIntersectsRectSkAni(local, (*slot)->getContentSize())) {
             continue;

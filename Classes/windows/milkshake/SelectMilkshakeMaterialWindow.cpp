@@ -7,15 +7,13 @@
 #include "engine/actions/Move.hpp"
 #include "engine/actions/Sequence.hpp"
 #include "engine/base/MakeAutoreleased.hpp"
-#include "engine/events/EventDispatcher.hpp"
-#include "engine/events/EventListenerTouchOneByOne.hpp"
 #include "engine/events/Touch.hpp"
-#include "engine/scene/Director.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
 #include "props/SkHand.hpp"
 #include "props/SkMaterialBase.hpp"
 #include "props/SkMaterialManager.hpp"
 #include "windows/milkshake/BlendMilkshakeMaterial.hpp"
+#include "windows/milkshake/MaterialPlaces.hpp"
 
 namespace {
 
@@ -27,10 +25,6 @@ constexpr int kHandZOrder = 10;
 constexpr float kHandDelay = 1.0f;
 constexpr float kHandFadeTime = 1.0f;
 constexpr int kEndlessRepeats = -2;
-
-eng::Vec2 worldAnchorOf(const eng::Node* node) {
-    return node->convertToWorldSpace(node->getAnchorPointInPoints());
-}
 
 } // namespace
 
@@ -70,7 +64,7 @@ void SelectMilkshakeMaterialWindow::initUI() {
         wellDone->setVisible(false);
     }
     if (eng::ui::Widget* area = findWidget("Panel_Collision")) {
-        _bowlOrigin = worldAnchorOf(area);
+        _bowlOrigin = MaterialPlaces::worldAnchorOf(area);
         _bowlSize = area->getContentSize();
     }
     setNodeVisible(findWidget("Image_CurFruit"), false);
@@ -90,23 +84,10 @@ void SelectMilkshakeMaterialWindow::initUI() {
 }
 
 void SelectMilkshakeMaterialWindow::initSkMaterial() {
-    if (!_materialPanel) {
-        return;
+    if (_materialPanel) {
+        MaterialPlaces::placeMaterials(_materialPanel, _layout, /* placeholderZOrder = */ true);
+        _materialPanel->setVisible(false);
     }
-    for (eng::Node* placeholder : _materialPanel->getChildren()) {
-        SkMaterialBase* material = SkMaterialManager::getInstance()->getMaterial(placeholder->getTag());
-        if (!material) {
-            continue;
-        }
-        const eng::Vec2 home = worldAnchorOf(placeholder);
-        _layout->addChild(material, placeholder->getLocalZOrder());
-        material->setPosition(home);
-        material->setInitPos(home);
-        material->setTag(placeholder->getTag());
-        material->setScale(placeholder->getScaleX(), placeholder->getScaleY());
-        material->setInitZOrder(placeholder->getLocalZOrder());
-    }
-    _materialPanel->setVisible(false);
 }
 
 void SelectMilkshakeMaterialWindow::remindMoveSkMaterial() {
@@ -129,17 +110,15 @@ void SelectMilkshakeMaterialWindow::initSkHand() {
         _handBegin->setVisible(false);
     }
     _hand->setVisible(false);
-    _hand->playFadeIn(kHandDelay, kHandFadeTime, eng::CallFunc::create([this] { playReminderMoveMaterial(); }));
+    _hand->playFadeIn(kHandDelay, kHandFadeTime,
+                      eng::CallFunc::create([this] { playReminderMoveMaterial(); }));
 }
 
 void SelectMilkshakeMaterialWindow::initTouchListener() {
-    auto* listener = eng::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](eng::Touch* touch, eng::Event*) { return onTouchBegan(touch); };
-    listener->onTouchMoved = [this](eng::Touch* touch, eng::Event*) { onTouchMoved(touch); };
-    listener->onTouchEnded = [this](eng::Touch* touch, eng::Event*) { onTouchEnded(touch); };
-    listener->onTouchCancelled = [this](eng::Touch* touch, eng::Event*) { onTouchEnded(touch); };
-    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    listenToTouches(
+        this, [this](eng::Touch* touch) { return onTouchBegan(touch); },
+        [this](eng::Touch* touch) { onTouchMoved(touch); },
+        [this](eng::Touch* touch) { onTouchEnded(touch); });
 }
 
 void SelectMilkshakeMaterialWindow::playReminderMoveMaterial() {
@@ -212,7 +191,8 @@ void SelectMilkshakeMaterialWindow::checkSkCollision() {
     }
     _heldMaterial->setSkMaterialState(ESKMATERIAL_STATE_MOVING);
     const SkMaterialInfo* row = _heldMaterial->getInfo();
-    const eng::Vec2 overBowl(static_cast<float>(row->getOnBowlPosX()), static_cast<float>(row->getOnBowlPosY()));
+    const eng::Vec2 overBowl(static_cast<float>(row->getOnBowlPosX()),
+                             static_cast<float>(row->getOnBowlPosY()));
     _heldMaterial->moveToPosAndPutDown(overBowl, eng::CallFunc::create([this] { onOverBowl(); }));
     _inputLock = true;
 }

@@ -7,11 +7,8 @@
 #include "engine/actions/Sequence.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/base/MakeAutoreleased.hpp"
-#include "engine/events/EventDispatcher.hpp"
-#include "engine/events/EventListenerTouchOneByOne.hpp"
 #include "engine/events/Touch.hpp"
 #include "engine/particles/ParticleSystemQuad.hpp"
-#include "engine/scene/Director.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
 #include "platform/SoundManage.hpp"
 #include "props/Blender.hpp"
@@ -152,14 +149,10 @@ void StirMilkshakeMaterialWindow::initSkHand() {
 }
 
 void StirMilkshakeMaterialWindow::initTouchListener() {
-    auto* listener = eng::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](eng::Touch* touch, eng::Event*) { return onTouchBegan(touch); };
-    listener->onTouchMoved = [this](eng::Touch* touch, eng::Event*) { onTouchMoved(touch); };
-    listener->onTouchEnded = [this](eng::Touch* touch, eng::Event*) { onTouchEnded(touch); };
-    listener->onTouchCancelled = [this](eng::Touch* touch, eng::Event*) { onTouchEnded(touch); };
-    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
-                                                                                               _layout);
+    listenToTouches(
+        _layout, [this](eng::Touch* touch) { return onTouchBegan(touch); },
+        [this](eng::Touch* touch) { onTouchMoved(touch); },
+        [this](eng::Touch* touch) { onTouchEnded(touch); });
 }
 
 void StirMilkshakeMaterialWindow::playReminderMoveTool() {
@@ -174,13 +167,15 @@ bool StirMilkshakeMaterialWindow::onTouchBegan(eng::Touch* touch) {
         return false;
     }
     const eng::Vec2 location = touch->getLocation();
-    if (_stirrer && _stirrer->checkTouchInSkAni(_stirrer->getSkCookingToolAni()->convertToNodeSpace(location))) {
+    if (_stirrer &&
+        _stirrer->checkTouchInSkAni(_stirrer->getSkCookingToolAni()->convertToNodeSpace(location))) {
         unschedule(kIdleCountdown);
         _idleTimeLeft = kIdleTime;
         _inBowl = false;
         return pickUp(_stirrer, _blender);
     }
-    if (_blender && _blender->checkTouchInSkAni(_blender->getSkCookingToolAni()->convertToNodeSpace(location))) {
+    if (_blender &&
+        _blender->checkTouchInSkAni(_blender->getSkCookingToolAni()->convertToNodeSpace(location))) {
         return pickUp(_blender, _stirrer);
     }
     return false;
@@ -323,7 +318,8 @@ void StirMilkshakeMaterialWindow::stopStirSound() {
     }
 }
 
-void StirMilkshakeMaterialWindow::startSchedule(const char* key, void (StirMilkshakeMaterialWindow::*step)(float)) {
+void StirMilkshakeMaterialWindow::startSchedule(const char* key,
+                                                void (StirMilkshakeMaterialWindow::*step)(float)) {
     if (!isScheduled(key)) {
         schedule([this, step](float dt) { (this->*step)(dt); }, key);
     }
@@ -424,7 +420,8 @@ void StirMilkshakeMaterialWindow::onToolHome() {
 
 std::vector<SkCookingTools*> StirMilkshakeMaterialWindow::tools() const {
     std::vector<SkCookingTools*> made;
-    for (SkCookingTools* tool : {static_cast<SkCookingTools*>(_stirrer), static_cast<SkCookingTools*>(_blender)}) {
+    for (SkCookingTools* tool :
+         {static_cast<SkCookingTools*>(_stirrer), static_cast<SkCookingTools*>(_blender)}) {
         if (tool) {
             made.push_back(tool);
         }

@@ -1,13 +1,13 @@
 #include "WindowType.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
 #include "engine/ui/LoadingBar.hpp"
+#include "game/windows/milkshake/MilkshakeStepFixture.hpp"
 #include "props/MoveLoadingBar.hpp"
 #include "props/SkHand.hpp"
 #include "props/SkMaterialBase.hpp"
 #include "props/SkMaterialManager.hpp"
 #include "windows/milkshake/CoolAir.hpp"
 #include "windows/milkshake/GateWindow.hpp"
-#include "game/windows/milkshake/MilkshakeStepFixture.hpp"
 
 #include <gtest/gtest.h>
 

@@ -25,7 +25,8 @@ protected:
             return;
         }
         showStep(kStirScene);
-        window = dynamic_cast<Window*>(WindowsManager::getInstance()->findWindow(EWINDOW_TYPE_STIR_MILKSHAKE_MATERIAL));
+        window = dynamic_cast<Window*>(
+            WindowsManager::getInstance()->findWindow(EWINDOW_TYPE_STIR_MILKSHAKE_MATERIAL));
         ASSERT_NE(window, nullptr);
         ASSERT_NE(window->getStirrer(), nullptr);
         ASSERT_NE(window->getBlender(), nullptr);
@@ -140,8 +141,8 @@ struct FloorCase {
 };
 
 TEST_F(StirStepTest, EachToolHasItsFloorOnlyInTheBowl) {
-    for (const FloorCase& floor : {FloorCase{"whisk", false, Window::kWhiskFloor},
-                                   FloorCase{"mixer", true, Window::kMixerFloor}}) {
+    for (const FloorCase& floor :
+         {FloorCase{"whisk", false, Window::kWhiskFloor}, FloorCase{"mixer", true, Window::kMixerFloor}}) {
         SCOPED_TRACE(floor.tool);
         SkCookingTools* tool = floor.mixer ? static_cast<SkCookingTools*>(window->getBlender())
                                            : static_cast<SkCookingTools*>(window->getStirrer());
