@@ -3,6 +3,8 @@
 #include "SceneManager.hpp"
 #include "ScreenGlobals.hpp"
 #include "engine/actions/CallFunc.hpp"
+#include "engine/actions/Ease.hpp"
+#include "engine/actions/Scale.hpp"
 #include "engine/base/MakeAutoreleased.hpp"
 #include "engine/events/Touch.hpp"
 #include "engine/particles/ParticleSystemQuad.hpp"
@@ -31,6 +33,10 @@ const eng::Vec2 kHandOffset(140.0f, -50.0f);
 constexpr float kHandDelay = 1.0f;
 constexpr float kHandFadeTime = 1.0f;
 constexpr int kEndlessRepeats = -2;
+// The open door unfolds from its hinge, from this share of its width.
+constexpr float kDoorSwingFrom = 0.15f;
+constexpr float kDoorSwingTime = 0.25f;
+constexpr float kDoorSwingRate = 2.0f;
 
 constexpr const char* kSnowFile = "Particles/effect_xuehua.plist";
 constexpr const char* kBarFill = "ui_gate_jindutiao_3.png";
@@ -180,7 +186,7 @@ void GateWindow::openDoor() {
         _hand->setReminderClickCompleteAndStopAni(true);
     }
     playReminderMoveMaterial();
-    setNodeVisible(_imgGateOpen, true);
+    swingDoorOpen();
     setNodeVisible(_imgGateClose, false);
     if (_coolAir) {
         _coolAir->showCoolAir();
@@ -191,6 +197,16 @@ void GateWindow::openDoor() {
         _layout->addChild(snow, kOverlayZOrder, kSnowTag);
     }
     setNodeVisible(_loadingBar, true);
+}
+
+void GateWindow::swingDoorOpen() {
+    if (!_imgGateOpen) {
+        return;
+    }
+    _imgGateOpen->setVisible(true);
+    _imgGateOpen->setScaleX(screenScaleW * kDoorSwingFrom);
+    _imgGateOpen->runAction(eng::EaseOut::create(
+        eng::ScaleTo::create(kDoorSwingTime, screenScaleW, screenScaleH), kDoorSwingRate));
 }
 
 void GateWindow::playReminderMoveMaterial() {

@@ -53,6 +53,7 @@ public:
 
 private:
     void openDoor();
+    void swingDoorOpen();
     // Places the held ingredient on the first free slot of its type that it touches.
     void checkSkCollision();
     void onPlaced();

@@ -58,7 +58,8 @@ def _magnet_heart(art, cx, cy, size):
 
 
 def _closed_door():
-    """The whole front: a freezer door above, the big door below, handles on the right."""
+    """The whole front: a freezer door above, the big door below, handles on the left (the hinges
+    are on the right, where the open door shows)."""
     left, bottom, right, top = FRIDGE
     width, height = right - left, top - bottom
     art = Art(width + 8, height + 8)
@@ -66,14 +67,14 @@ def _closed_door():
     art.rounded_rect(4, 4, width, split - 6, "sky", radius=34)
     art.rounded_rect(4, split + 2, width, height - split - 2, "sky", radius=34)
     for y0, y1 in ((30, split - 30), (split + 40, split + 230)):
-        art.rounded_rect(width - 52, y0, 28, y1 - y0, "steel", radius=14)
-    art.highlight(70, 40, 40, 12, rotation=-8)
-    art.highlight(70, split + 40, 40, 14, rotation=-8)
-    _door_face(art, width / 2 - 10, split + 150)
-    _magnet_heart(art, 80, 80, 26)
-    art.star(160, 76, 26, "banana")
-    art.circle(110, height - 90, 24, "mint")
-    art.circle(170, height - 70, 18, "grape")
+        art.rounded_rect(24, y0, 28, y1 - y0, "steel", radius=14)
+    art.highlight(120, 40, 40, 12, rotation=-8)
+    art.highlight(120, split + 40, 40, 14, rotation=-8)
+    _door_face(art, width / 2 + 10, split + 150)
+    _magnet_heart(art, 300, 80, 26)
+    art.star(360, 76, 26, "banana")
+    art.circle(310, height - 90, 24, "mint")
+    art.circle(370, height - 70, 18, "grape")
     return art
 
 
