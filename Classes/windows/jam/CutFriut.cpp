@@ -328,9 +328,5 @@ void CutFriut::photoSetting(bool show) {
 }
 
 eng::RenderTexture* CutFriut::getPictureRender() {
-    const bool returnShown = _btnReturn && _btnReturn->isVisible();
-    setNodeVisible(_btnReturn, false);
-    eng::RenderTexture* picture = pictureOfLayout();
-    setNodeVisible(_btnReturn, returnShown);
-    return picture;
+    return pictureOfLayoutWithoutReturn();
 }
