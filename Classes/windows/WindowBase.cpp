@@ -24,7 +24,6 @@
 #include "engine/ui/LayoutReader.hpp"
 #include "minigames/MiniGTools.hpp"
 #include "minigames/MiniGame.hpp"
-#include "platform/SoundManage.hpp"
 #include "vex/Random.hpp"
 #include "windows/WindowRecipes.hpp"
 
@@ -66,6 +65,11 @@ WindowBase::WindowBase() {
 WindowBase::~WindowBase() {
     eng::Director::getInstance()->getEventDispatcher()->removeEventListener(_keyboardListener);
     WindowsManager::getInstance()->saveLog();
+}
+
+void WindowBase::onExit() {
+    stopLoopSound();
+    eng::Layer::onExit();
 }
 
 void WindowBase::onKeyPressed(eng::KeyCode, eng::Event*) {}
@@ -197,6 +201,18 @@ eng::RenderTexture* WindowBase::pictureOfLayoutWithoutReturn() const {
     eng::RenderTexture* picture = pictureOfLayout();
     setNodeVisible(_btnReturn, returnShown);
     return picture;
+}
+
+void WindowBase::playLoopSound(RES_SOUND_ID id) {
+    sound()->playSound(id, /* remember = */ true, /* loop = */ true);
+    _loopSoundPlaying = true;
+}
+
+void WindowBase::stopLoopSound() {
+    if (_loopSoundPlaying) {
+        sound()->stopSound();
+        _loopSoundPlaying = false;
+    }
 }
 
 void WindowBase::showBtnOK() {

@@ -4,6 +4,7 @@
 #include "engine/events/Event.hpp"
 #include "engine/scene/Layer.hpp"
 #include "engine/ui/Widget.hpp"
+#include "platform/SoundManage.hpp"
 
 #include <functional>
 #include <string>
@@ -49,6 +50,8 @@ public:
     virtual eng::ui::Widget* getMLayout() const { return _layout; }
     virtual void setMLayout(eng::ui::Widget* layout) { _layout = layout; }
     void onEnterTransitionDidFinish() override {}
+    // Leaving the window stops the looping sound it plays.
+    void onExit() override;
 
     // Keys, while the window runs.
     virtual void onKeyPressed(eng::KeyCode key, eng::Event* event);
@@ -91,6 +94,7 @@ public:
     void popupSavePictureSuccessMsgBox();
 
     bool isBtnActive() const { return _btnActive; }
+    bool isLoopSoundPlaying() const { return _loopSoundPlaying; }
     bool isMiniGamePending() const { return _miniGamePending; }
     void setStepSucceeded(bool succeeded) { _stepSucceeded = succeeded; }
     eng::SkeletonAnimation* getWellDoneSkeleton() const { return _skWellDone; }
@@ -131,6 +135,10 @@ protected:
                                 std::function<void(eng::Touch*)> ended);
     // pictureOfLayout with the Return button left out of the picture.
     eng::RenderTexture* pictureOfLayoutWithoutReturn() const;
+    // Starts the window's looping sound (one at a time: the sound manager remembers the newest).
+    void playLoopSound(RES_SOUND_ID id);
+    // Stops the window's looping sound if it plays one; a sound another window started is left alone.
+    void stopLoopSound();
 
     eng::ui::Widget* _btnNext = nullptr;
     eng::ui::Widget* _btnReturn = nullptr;
@@ -146,6 +154,7 @@ protected:
 
 private:
     std::function<void()> _leaveStep;
+    bool _loopSoundPlaying = false;
 
     void onWellDoneStart();
     void onWellDoneEnd(const std::string& animationName);

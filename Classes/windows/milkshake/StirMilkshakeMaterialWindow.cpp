@@ -74,12 +74,6 @@ bool StirMilkshakeMaterialWindow::init() {
     return true;
 }
 
-void StirMilkshakeMaterialWindow::onExit() {
-    // Leaving while a tool stirs must not leave its loop playing in the next step.
-    stopStirSound();
-    WindowBase::onExit();
-}
-
 void StirMilkshakeMaterialWindow::initUI() {
     if (!loadLayout(EWINDOW_INDEX_STIR_MILKSHAKE_MATERIAL)) {
         return;
@@ -301,16 +295,11 @@ void StirMilkshakeMaterialWindow::pauseContent() {
 }
 
 void StirMilkshakeMaterialWindow::playStirSound() {
-    sound()->playSound(_heldTool == _blender ? kSoundMixer : kSoundWhisk, /* remember = */ true,
-                       /* loop = */ true);
-    _stirSoundPlaying = true;
+    playLoopSound(_heldTool == _blender ? kSoundMixer : kSoundWhisk);
 }
 
 void StirMilkshakeMaterialWindow::stopStirSound() {
-    if (_stirSoundPlaying) {
-        sound()->stopSound();
-        _stirSoundPlaying = false;
-    }
+    stopLoopSound();
 }
 
 void StirMilkshakeMaterialWindow::startSchedule(const char* key,

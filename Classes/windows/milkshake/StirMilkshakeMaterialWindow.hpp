@@ -35,7 +35,6 @@ public:
     ~StirMilkshakeMaterialWindow() override;
 
     bool init() override;
-    void onExit() override;
     eng::RenderTexture* getPictureRender() override;
     void onKeyReleased(eng::KeyCode key, eng::Event* event) override;
 
@@ -55,7 +54,6 @@ public:
     bool isFinished() const { return _finished; }
     float getStirTimeLeft() const { return _stirTimeLeft; }
     float getIdleTimeLeft() const { return _idleTimeLeft; }
-    bool isStirSoundPlaying() const { return _stirSoundPlaying; }
     const eng::Rect& getBowlArea() const { return _bowlArea; }
     Stirrer* getStirrer() const { return _stirrer; }
     Blender* getBlender() const { return _blender; }
@@ -102,5 +100,4 @@ private:
     SkHand* _hand = nullptr;
     bool _finished = false;
     eng::Vec2 _lastToolPos;
-    bool _stirSoundPlaying = false;
 };
