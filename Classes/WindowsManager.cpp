@@ -22,6 +22,9 @@
 #include "windows/milkshake/GateWindow.hpp"
 #include "windows/milkshake/SelectMilkshakeMaterialWindow.hpp"
 #include "windows/milkshake/StirMilkshakeMaterialWindow.hpp"
+#include "windows/serving/EatWindow.hpp"
+#include "windows/serving/PhotoWindow.hpp"
+#include "windows/serving/SelectSuckerWindow.hpp"
 
 #include <cstdio>
 #include <functional>
@@ -59,6 +62,12 @@ WindowBase* createWindowOfType(int type) {
         return makeWindow<CutFriut>();
     case EWINDOW_TYPE_STIR_JAM_MATERIAL:
         return makeWindow<StirJamMaterialWindow>();
+    case EWINDOW_TYPE_EAT:
+        return makeWindow<EatWindow>();
+    case EWINDOW_TYPE_SELECT_SUCKER:
+        return makeWindow<SelectSuckerWindow>();
+    case EWINDOW_TYPE_PHOTO:
+        return makeWindow<PhotoWindow>();
     default:
         return nullptr;
     }

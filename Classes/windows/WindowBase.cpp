@@ -133,6 +133,19 @@ void WindowBase::setNodeVisible(eng::Node* node, bool visible) {
     }
 }
 
+void WindowBase::scaleYByScreen(eng::Node* node) {
+    if (node) {
+        node->setPositionY(node->getPositionY() * screenScaleH);
+    }
+}
+
+void WindowBase::setArrowActive(eng::ui::Widget* arrow, bool active) {
+    if (arrow) {
+        arrow->setBright(active);
+        arrow->setTouchEnabled(active);
+    }
+}
+
 void WindowBase::goOnFromFinishedStep() {
     SceneManager* flow = SceneManager::getInstance();
     if (flow->getCurScene() == kJamStirringScene) {

@@ -116,6 +116,10 @@ protected:
     static void bindButton(eng::ui::Widget* button, std::function<void()> onEnded, bool pressSound = true);
     // Shows or hides a node that may be missing from the layout.
     static void setNodeVisible(eng::Node* node, bool visible);
+    // Spreads a node's y as the screen is taller than the design; a missing node is skipped.
+    static void scaleYByScreen(eng::Node* node);
+    // Brightens an arrow and lets it take touches, or dims it and lets touches pass.
+    static void setArrowActive(eng::ui::Widget* arrow, bool active);
     // Goes on from a finished step: scene 8 after jam stirring, else the next step.
     static void goOnFromFinishedStep();
     // A cooking step's buttons from the layout: Return and the back key leave the step by

@@ -130,6 +130,27 @@ inline constexpr const char* kStartBurst = "Particles/effect_start.plist";
 inline constexpr int kStartBurstZOrder = 10;
 } // namespace title
 
+// The eating step: the tips bob, and pulse once on "ready" and once on "go"; the drink stands
+// in the cup, with the hand over the straw; the drawing boards and the crumbs of a bite.
+namespace eat {
+// Up by kTipBob, down twice as far in twice the time, and back.
+inline constexpr float kTipBob = 20.0f;
+inline constexpr float kTipBobTime = 0.3f;
+inline constexpr ScaleStep kTipPulse[] = {{0.3f, 1.2f, 1.2f}, {0.3f, 1.0f, 1.0f}};
+// In the cup's shadow picture, from its lower-left corner.
+inline constexpr float kMilkshakeX = 107.0f;
+inline constexpr float kMilkshakeY = 178.0f;
+inline constexpr float kHandX = 140.0f;
+inline constexpr float kHandY = 450.0f;
+inline constexpr const char* kStanding = "animation2";
+inline constexpr const char* kDrinking = "animation";
+// The clock's hand turns this far each frame of the countdown (degrees clockwise).
+inline constexpr float kClockStep = -5.0f;
+inline constexpr int kHandZOrder = 200;
+inline constexpr int kBoardZOrder = 5;
+inline constexpr int kCrumbsZOrder = 10;
+} // namespace eat
+
 // The steps one after another, as one action.
 eng::FiniteTimeAction* scaleSequence(const ScaleStep* steps, std::size_t count);
 template <std::size_t N> eng::FiniteTimeAction* scaleSequence(const ScaleStep (&steps)[N]) {

@@ -11,4 +11,12 @@ inline void chooseCup(int tag) {
     player->refreshGlassImgPathByTag(tag);
 }
 
+// The play state as the jam steps leave it: the cup chosen and the jam of the tag poured.
+inline void chooseDrink(int cupTag, int jamTag) {
+    chooseCup(cupTag);
+    Player* player = Player::getInstance();
+    player->setSelectMakeJamFlaverTag(jamTag);
+    player->setSelectStirJamFlaverTag(jamTag);
+}
+
 } // namespace test

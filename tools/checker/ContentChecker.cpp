@@ -6,6 +6,7 @@
 #include "engine/base/AutoreleasePool.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/particles/ParticleConfig.hpp"
+#include "engine/render/GLProgramCache.hpp"
 #include "engine/particles/ParticleConfigReader.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "engine/platform/PlistReader.hpp"
@@ -112,6 +113,7 @@ std::vector<std::string> ContentChecker::run() {
     checkLayouts(member(required, "layouts"));
     checkSkeletons(member(required, "skeletons"));
     checkParticles(member(required, "particles"));
+    checkShaders(member(required, "shaders"));
     checkDecorationEntries();
     checkArmatures(member(required, "armatures"));
     checkPictures(member(required, "pictures"));
@@ -299,6 +301,19 @@ void ContentChecker::checkParticles(const rapidjson::Value& particles) {
         });
         if (!read) {
             problem(file, "the particle file cannot be read");
+        }
+    }
+}
+
+void ContentChecker::checkShaders(const rapidjson::Value& shaders) {
+    for (const std::string& name : strings(shaders)) {
+        const std::string vertex = name + ".vsh";
+        const std::string fragment = name + ".fsh";
+        const bool built = loadQuietly(vertex, [&] {
+            return eng::GLProgramCache::getInstance()->getGLProgramFromFiles(vertex, fragment) != nullptr;
+        });
+        if (!built) {
+            problem(vertex, "the shader pair with " + fragment + " does not build");
         }
     }
 }

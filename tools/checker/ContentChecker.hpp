@@ -26,6 +26,7 @@ private:
     void checkLayouts(const rapidjson::Value& layouts);
     void checkSkeletons(const rapidjson::Value& skeletons);
     void checkParticles(const rapidjson::Value& particles);
+    void checkShaders(const rapidjson::Value& shaders);
     // Every entry of the decorating lists that makes a piece has an item row whose picture exists.
     void checkDecorationEntries();
     void checkArmatures(const rapidjson::Value& armatures);

@@ -1,7 +1,6 @@
 #include "windows/decoration/DecorativeWindow.hpp"
 
 #include "SceneManager.hpp"
-#include "ScreenGlobals.hpp"
 #include "data/ItemTbl.hpp"
 #include "data/Player.hpp"
 #include "engine/actions/CallFunc.hpp"
@@ -66,12 +65,6 @@ bool isOnMilkshake(const Decorative* piece) {
 void loadLocalPicture(eng::ui::Widget* widget, const std::string& path) {
     if (auto* image = dynamic_cast<eng::ui::ImageView*>(widget)) {
         image->loadTexture(path);
-    }
-}
-
-void scaleYByScreen(eng::Node* node) {
-    if (node) {
-        node->setPositionY(node->getPositionY() * screenScaleH);
     }
 }
 
@@ -236,13 +229,6 @@ void DecorativeWindow::switchListViewVisible(EICECREAM_DECORATION_TYPE type) {
     setArrowActive(_btnRight, true);
     setArrowActive(_btnLeft, false);
     _curType = type;
-}
-
-void DecorativeWindow::setArrowActive(eng::ui::Widget* arrow, bool active) {
-    if (arrow) {
-        arrow->setBright(active);
-        arrow->setTouchEnabled(active);
-    }
 }
 
 void DecorativeWindow::btnIcereamShellCallBack(eng::Ref* sender, TouchEventType event) {

@@ -76,7 +76,6 @@ private:
     void scrollListViewRight(float dt);
     void reachListEnd(eng::ui::Widget* endArrow, eng::ui::Widget* otherArrow, const char* scrollKey);
     void brightenArrows();
-    static void setArrowActive(eng::ui::Widget* arrow, bool active);
     void makeDecorative(int tag, EDECORATIVE_TYPE kind);
     // Takes the back piece away, if it is still on the milkshake, and forgets it.
     void removeBackPiece(Decorative*& piece);

@@ -99,7 +99,9 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"EntryWithoutItem", "Config/Item.json", "\"Tag\": 812", "\"Tag\": 899",
                  "UI/Decorative/decorative.json", "entry 812 has no row"},
         Breakage{"EntryPictureMissing", "Config/Item.json", "Pieces/cherry.png", "Pieces/gone.png",
-                 "UI/Decorative/decorative.json", "entry 812: its picture"}),
+                 "UI/Decorative/decorative.json", "entry 812: its picture"},
+        Breakage{"Shader", "Shaders/GraphicsBoard_Stencil.fsh", "gl_FragColor", "gl_FragColour",
+                 "Shaders/GraphicsBoard_Stencil.vsh", "does not build"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(ContentCheckerTest, AMissingSoundFileIsNamed) {

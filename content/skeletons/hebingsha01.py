@@ -1,0 +1,5 @@
+"""The milkshake with jam 8 in the eating step, standing and drunk through the straw."""
+
+from drink_skeleton import drink
+
+skeleton = drink(8)

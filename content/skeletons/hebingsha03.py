@@ -1,0 +1,5 @@
+"""The milkshake with jam 6 in the eating step, standing and drunk through the straw."""
+
+from drink_skeleton import drink
+
+skeleton = drink(6)
