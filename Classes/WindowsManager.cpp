@@ -19,6 +19,9 @@
 #include "windows/jam/SelectJamFlavorWindow.hpp"
 #include "windows/jam/SelectJamMaterialWindow.hpp"
 #include "windows/jam/StirJamMaterialWindow.hpp"
+#include "windows/milkshake/GateWindow.hpp"
+#include "windows/milkshake/SelectMilkshakeMaterialWindow.hpp"
+#include "windows/milkshake/StirMilkshakeMaterialWindow.hpp"
 #include "windows/serving/EatWindow.hpp"
 #include "windows/serving/PhotoWindow.hpp"
 #include "windows/serving/SelectSuckerWindow.hpp"
@@ -41,6 +44,12 @@ WindowBase* createWindowOfType(int type) {
         return makeWindow<MainWindow>();
     case EWINDOW_TYPE_SECOND_LOADING:
         return makeWindow<SecondLoadingWindow>();
+    case EWINDOW_TYPE_GATE:
+        return makeWindow<GateWindow>();
+    case EWINDOW_TYPE_SELECT_MILKSHAKE_MATERIAL:
+        return makeWindow<SelectMilkshakeMaterialWindow>();
+    case EWINDOW_TYPE_STIR_MILKSHAKE_MATERIAL:
+        return makeWindow<StirMilkshakeMaterialWindow>();
     case EWINDOW_TYPE_MENU:
         return makeWindow<MenuWindow>();
     case EWINDOW_TYPE_SELECT_JAM_FLAVOR:

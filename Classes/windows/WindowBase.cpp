@@ -24,7 +24,6 @@
 #include "engine/ui/LayoutReader.hpp"
 #include "minigames/MiniGTools.hpp"
 #include "minigames/MiniGame.hpp"
-#include "platform/SoundManage.hpp"
 #include "vex/Random.hpp"
 #include "windows/WindowRecipes.hpp"
 
@@ -66,6 +65,11 @@ WindowBase::WindowBase() {
 WindowBase::~WindowBase() {
     eng::Director::getInstance()->getEventDispatcher()->removeEventListener(_keyboardListener);
     WindowsManager::getInstance()->saveLog();
+}
+
+void WindowBase::onExit() {
+    stopLoopSound();
+    eng::Layer::onExit();
 }
 
 void WindowBase::onKeyPressed(eng::KeyCode, eng::Event*) {}
@@ -151,16 +155,19 @@ void WindowBase::goOnFromFinishedStep() {
     }
 }
 
-void WindowBase::bindStepButtons() {
+void WindowBase::bindStepButtons(std::function<void()> leave) {
+    _leaveStep = leave ? std::move(leave) : [] { SceneManager::getInstance()->showPreScene(); };
     _btnReturn = findWidget("Button_Return");
     _btnNext = findWidget("Button_Next");
     _btnOK = findWidget("Button_OK");
-    bindButton(_btnReturn, [] { SceneManager::getInstance()->showPreScene(); });
+    bindButton(_btnReturn, [this] { _leaveStep(); });
     bindButton(_btnNext, [] { SceneManager::getInstance()->showNextScene(); });
     setNodeVisible(_btnNext, false);
     if (_btnOK) {
-        _btnOK->addTouchEventListener([this](eng::Ref* sender, TouchEventType event) { btnOKCallBack(sender, event); });
         _btnOK->setVisible(false);
+        _btnOK->setTouchEnabled(true);
+        _btnOK->addTouchEventListener(
+            [this](eng::Ref* sender, TouchEventType event) { btnOKCallBack(sender, event); });
     }
     if (eng::ui::Widget* wellDone = findWidget("Image_WellDone")) {
         wellDone->setPositionY(wellDone->getPositionY() * screenScaleH);
@@ -168,25 +175,57 @@ void WindowBase::bindStepButtons() {
     }
 }
 
-bool WindowBase::leaveStepOnBackKey(eng::KeyCode key) {
-    if (key != eng::KeyCode::Back || !_btnActive || !_btnReturn || !_btnReturn->isVisible()) {
-        return false;
+void WindowBase::leaveStepOnBackKey(eng::KeyCode key) {
+    if (key != eng::KeyCode::Back || !_btnActive || !_btnReturn || !_btnReturn->isVisible() || !_leaveStep) {
+        return;
     }
     _btnActive = false;
     _btnReturn->setTouchEnabled(false);
-    SceneManager::getInstance()->showPreScene();
-    return true;
+    _leaveStep();
 }
 
-void WindowBase::listenToTouches(eng::Node* node, std::function<bool(eng::Touch*)> began,
-                                 std::function<void(eng::Touch*)> moved, std::function<void(eng::Touch*)> ended) {
+void WindowBase::setStepMenuVisible(bool visible) {
+    setNodeVisible(_btnReturn, visible);
+    if (visible) {
+        WindowsManager::getInstance()->showMenuWindowMenuList();
+    } else {
+        WindowsManager::getInstance()->hideMenuWindowMenuList();
+    }
+}
+
+void WindowBase::listenToTouches(eng::Node* target, std::function<bool(eng::Touch*)> began,
+                                 std::function<void(eng::Touch*)> moved,
+                                 std::function<void(eng::Touch*)> ended) {
     auto* listener = eng::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
-    listener->onTouchBegan = [began](eng::Touch* touch, eng::Event*) { return began(touch); };
-    listener->onTouchMoved = [moved](eng::Touch* touch, eng::Event*) { moved(touch); };
+    listener->onTouchBegan = [began = std::move(began)](eng::Touch* touch, eng::Event*) {
+        return began(touch);
+    };
+    listener->onTouchMoved = [moved = std::move(moved)](eng::Touch* touch, eng::Event*) { moved(touch); };
     listener->onTouchEnded = [ended](eng::Touch* touch, eng::Event*) { ended(touch); };
     listener->onTouchCancelled = [ended](eng::Touch* touch, eng::Event*) { ended(touch); };
-    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
+    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                               target);
+}
+
+eng::RenderTexture* WindowBase::pictureOfLayoutWithoutReturn() const {
+    const bool returnShown = _btnReturn && _btnReturn->isVisible();
+    setNodeVisible(_btnReturn, false);
+    eng::RenderTexture* picture = pictureOfLayout();
+    setNodeVisible(_btnReturn, returnShown);
+    return picture;
+}
+
+void WindowBase::playLoopSound(RES_SOUND_ID id) {
+    sound()->playSound(id, /* remember = */ true, /* loop = */ true);
+    _loopSoundPlaying = true;
+}
+
+void WindowBase::stopLoopSound() {
+    if (_loopSoundPlaying) {
+        sound()->stopSound();
+        _loopSoundPlaying = false;
+    }
 }
 
 void WindowBase::showBtnOK() {

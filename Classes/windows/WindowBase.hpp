@@ -4,6 +4,7 @@
 #include "engine/events/Event.hpp"
 #include "engine/scene/Layer.hpp"
 #include "engine/ui/Widget.hpp"
+#include "platform/SoundManage.hpp"
 
 #include <functional>
 #include <string>
@@ -49,6 +50,8 @@ public:
     virtual eng::ui::Widget* getMLayout() const { return _layout; }
     virtual void setMLayout(eng::ui::Widget* layout) { _layout = layout; }
     void onEnterTransitionDidFinish() override {}
+    // Leaving the window stops the looping sound it plays.
+    void onExit() override;
 
     // Keys, while the window runs.
     virtual void onKeyPressed(eng::KeyCode key, eng::Event* event);
@@ -91,6 +94,7 @@ public:
     void popupSavePictureSuccessMsgBox();
 
     bool isBtnActive() const { return _btnActive; }
+    bool isLoopSoundPlaying() const { return _loopSoundPlaying; }
     bool isMiniGamePending() const { return _miniGamePending; }
     void setStepSucceeded(bool succeeded) { _stepSucceeded = succeeded; }
     eng::SkeletonAnimation* getWellDoneSkeleton() const { return _skWellDone; }
@@ -118,17 +122,27 @@ protected:
     static void setArrowActive(eng::ui::Widget* arrow, bool active);
     // Goes on from a finished step: scene 8 after jam stirring, else the next step.
     static void goOnFromFinishedStep();
-    // A cooking step's buttons from the layout: Return shows the previous scene, Next (hidden)
-    // the next one, OK (hidden) goes on from the finished step; "Image_WellDone" is fitted to the
-    // screen's height and hidden.
-    void bindStepButtons();
-    // The back key of a cooking step: while the buttons are active and Return is shown, turns
-    // them off and shows the previous scene. Whether it did.
-    bool leaveStepOnBackKey(eng::KeyCode key);
-    // A one-by-one, swallowing touch listener at the node's scene-graph priority; a cancelled
-    // touch ends as a lifted one.
-    static void listenToTouches(eng::Node* node, std::function<bool(eng::Touch*)> began,
-                                std::function<void(eng::Touch*)> moved, std::function<void(eng::Touch*)> ended);
+    // A cooking step's buttons from the layout: Return and the back key leave the step by
+    // `leave` (the previous scene when it is empty), Next (hidden) shows the next scene, OK
+    // (hidden) goes on from the finished step; "Image_WellDone" is fitted to the screen's height
+    // and hidden.
+    void bindStepButtons(std::function<void()> leave = {});
+    // The back key of a cooking step: while the buttons are active and Return shows, it acts as
+    // Return once (the buttons go inactive and Return stops taking touches).
+    void leaveStepOnBackKey(eng::KeyCode key);
+    // Shows or hides Return together with the menu overlay's list.
+    void setStepMenuVisible(bool visible);
+    // A swallowing one-by-one touch listener on the target (scene-graph priority); a cancelled
+    // touch ends as a lift does, so nothing stays held when the system takes the finger away.
+    static void listenToTouches(eng::Node* target, std::function<bool(eng::Touch*)> began,
+                                std::function<void(eng::Touch*)> moved,
+                                std::function<void(eng::Touch*)> ended);
+    // pictureOfLayout with the Return button left out of the picture.
+    eng::RenderTexture* pictureOfLayoutWithoutReturn() const;
+    // Starts the window's looping sound (one at a time: the sound manager remembers the newest).
+    void playLoopSound(RES_SOUND_ID id);
+    // Stops the window's looping sound if it plays one; a sound another window started is left alone.
+    void stopLoopSound();
 
     eng::ui::Widget* _btnNext = nullptr;
     eng::ui::Widget* _btnReturn = nullptr;
@@ -143,6 +157,9 @@ protected:
     eng::ui::Layout* _swallowTouchLayout = nullptr;
 
 private:
+    std::function<void()> _leaveStep;
+    bool _loopSoundPlaying = false;
+
     void onWellDoneStart();
     void onWellDoneEnd(const std::string& animationName);
     void onWellDoneEvent(const std::string& eventName, int intValue, const std::string& stringValue);

@@ -34,7 +34,7 @@ TEST_F(SceneFlowTest, StepsOutsideTheFlowOnlyLog) {
 TEST_F(SceneFlowTest, AStepChangeEmptiesTheRegistryAtOnceAndTheOldWindowsLeaveNextFrame) {
     SceneManager* flow = SceneManager::getInstance();
     WindowsManager* windows = WindowsManager::getInstance();
-    flow->showScene(2); // the menu overlay (the fridge gate comes with its own step)
+    flow->showScene(2); // the fridge gate and the menu overlay
     driver.step();
     WindowBase* firstMenu = windows->findWindow(EWINDOW_TYPE_MENU);
     ASSERT_NE(firstMenu, nullptr);
@@ -45,8 +45,8 @@ TEST_F(SceneFlowTest, AStepChangeEmptiesTheRegistryAtOnceAndTheOldWindowsLeaveNe
     WindowBase* secondMenu = windows->findWindow(EWINDOW_TYPE_MENU);
     ASSERT_NE(secondMenu, nullptr);
     EXPECT_NE(secondMenu, firstMenu);
-    EXPECT_EQ(windows->getWindowCount(), 1u);
-    EXPECT_NE(watch->getParent(), nullptr); // still on screen this frame
+    EXPECT_EQ(windows->getWindowCount(), 2u); // the ingredients step and the overlay
+    EXPECT_NE(watch->getParent(), nullptr);   // still on screen this frame
     driver.step();
     EXPECT_EQ(watch->getParent(), nullptr);
     EXPECT_EQ(secondMenu->getParent(), scene);

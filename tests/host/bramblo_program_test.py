@@ -13,6 +13,7 @@ REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 
 PROGRAM = os.environ.get("BRAMBLO_PROGRAM", os.path.join(REPO, "build", "host", "bramblo"))
 REFERENCE = os.path.join(REPO, "tests", "fixtures", "host", "loading-frame-60-320x480.png")
+FIRST_MILKSHAKE_STEPS = os.path.join(REPO, "docs", "demo", "milkshake-fridge-to-stirring.txt")
 # Filtering may differ slightly between GL drivers; a few faint pixels are not a regression.
 CHANNEL_TOLERANCE = 24
 DIFFERING_PIXEL_SHARE = 0.01
@@ -83,6 +84,16 @@ class BrambloProgramTest(unittest.TestCase):
         run(250, "240 shot next-launch\n")
         self.assertGreater(differing_share(switch("on"), switch("off")), 0.1, "the tap did not turn the switch")
         self.assertLessEqual(differing_share(switch("next-launch"), switch("off")), DIFFERING_PIXEL_SHARE)
+
+    def test_a_child_plays_from_the_title_through_the_fridge_the_ingredients_and_the_stirring(self):
+        with open(FIRST_MILKSHAKE_STEPS) as file:
+            script = file.read()
+        result, out = self.run_program(["--headless", "--frames", "3700", "--screenshot-every", "100000"], script)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        scenes = [line for line in result.stderr.splitlines() if line.startswith("SceneManager::showScene")]
+        self.assertEqual(scenes, [f"SceneManager::showScene nType == {n}" for n in range(6)])
+        shots = sorted(name for name in os.listdir(out) if not name.startswith("frame"))
+        self.assertEqual(len(shots), 14, shots)
 
     def test_a_malformed_script_stops_the_run_with_its_line(self):
         result, _ = self.run_program(["--headless", "--frames", "5"], "1 back\n2 wave 3\n")

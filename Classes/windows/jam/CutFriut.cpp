@@ -62,15 +62,6 @@ bool CutFriut::init() {
     return true;
 }
 
-// Leaving mid-cut (Return, the back key, home) must not leave the cutting noise looping.
-void CutFriut::onExit() {
-    if (_cutSoundPlaying) {
-        sound()->stopSound();
-        _cutSoundPlaying = false;
-    }
-    WindowBase::onExit();
-}
-
 int CutFriut::jamType() {
     return Player::getInstance()->getSelectStirJamFlaverTag() % 100;
 }
@@ -206,8 +197,7 @@ void CutFriut::playCutDownAction(const eng::Vec2& top, const eng::Vec2& bottom, 
     }
     _busy = true;
     _knife->setTouchEnabled(false);
-    sound()->playSound(kSoundCut, true, true);
-    _cutSoundPlaying = true;
+    playLoopSound(kSoundCut);
     const eng::Vec2 stroke = bottom - top;
     const float strokeTime = stroke.length() / kStrokeSpeed;
     _knife->runAction(eng::Sequence::create(
@@ -215,8 +205,7 @@ void CutFriut::playCutDownAction(const eng::Vec2& top, const eng::Vec2& bottom, 
         eng::DelayTime::create(kPauseBeforeStroke),
         eng::Spawn::create(eng::MoveBy::create(strokeTime, stroke), eng::RotateBy::create(strokeTime, -kCutTilt)),
         eng::CallFunc::create([this, knifePos, stroke] {
-            sound()->stopSound();
-            _cutSoundPlaying = false;
+            stopLoopSound();
             stopLineTipAction();
             const eng::Vec2 end = knifePos + stroke;
             _knife->runAction(eng::Sequence::create(
@@ -328,9 +317,5 @@ void CutFriut::photoSetting(bool show) {
 }
 
 eng::RenderTexture* CutFriut::getPictureRender() {
-    const bool returnShown = _btnReturn && _btnReturn->isVisible();
-    setNodeVisible(_btnReturn, false);
-    eng::RenderTexture* picture = pictureOfLayout();
-    setNodeVisible(_btnReturn, returnShown);
-    return picture;
+    return pictureOfLayoutWithoutReturn();
 }

@@ -30,7 +30,6 @@ public:
     ~CutFriut() override;
 
     bool init() override;
-    void onExit() override;
     eng::RenderTexture* getPictureRender() override;
     void onKeyReleased(eng::KeyCode key, eng::Event* event) override;
 
@@ -88,5 +87,4 @@ private:
     eng::ui::Widget* _rightBottom = nullptr;
     eng::Rect _leftLineRect;
     eng::Rect _rightLineRect;
-    bool _cutSoundPlaying = false;
 };

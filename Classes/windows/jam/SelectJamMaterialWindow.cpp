@@ -2,8 +2,6 @@
 
 #include "SceneManager.hpp"
 #include "ScreenGlobals.hpp"
-#include "WindowType.hpp"
-#include "WindowsManager.hpp"
 #include "data/SkMaterialTbl.hpp"
 #include "engine/actions/CallFunc.hpp"
 #include "engine/actions/DelayTime.hpp"
@@ -14,7 +12,6 @@
 #include "engine/skeleton/SkeletonAnimation.hpp"
 #include "props/SkHand.hpp"
 #include "props/SkMaterialManager.hpp"
-#include "windows/MenuWindow.hpp"
 #include "windows/jam/BlendJamMaterial.hpp"
 
 namespace {
@@ -270,17 +267,11 @@ void SelectJamMaterialWindow::moveSkMaterialEnd() {
 }
 
 void SelectJamMaterialWindow::hideMenu() {
-    setNodeVisible(_btnReturn, false);
-    if (auto* menu = dynamic_cast<MenuWindow*>(WindowsManager::getInstance()->findWindow(EWINDOW_TYPE_MENU))) {
-        menu->hideMenuList();
-    }
+    setStepMenuVisible(false);
 }
 
 void SelectJamMaterialWindow::showMenu() {
-    setNodeVisible(_btnReturn, true);
-    if (auto* menu = dynamic_cast<MenuWindow*>(WindowsManager::getInstance()->findWindow(EWINDOW_TYPE_MENU))) {
-        menu->showMenuList();
-    }
+    setStepMenuVisible(true);
 }
 
 void SelectJamMaterialWindow::onKeyReleased(eng::KeyCode key, eng::Event*) {
@@ -292,9 +283,5 @@ void SelectJamMaterialWindow::photoSetting(bool show) {
 }
 
 eng::RenderTexture* SelectJamMaterialWindow::getPictureRender() {
-    const bool returnShown = _btnReturn && _btnReturn->isVisible();
-    setNodeVisible(_btnReturn, false);
-    eng::RenderTexture* picture = pictureOfLayout();
-    setNodeVisible(_btnReturn, returnShown);
-    return picture;
+    return pictureOfLayoutWithoutReturn();
 }

@@ -78,14 +78,6 @@ bool StirJamMaterialWindow::init() {
     return true;
 }
 
-// Leaving mid-stir (Return, the back key, home) must not leave the stirring noise looping.
-void StirJamMaterialWindow::onExit() {
-    if (_stirring) {
-        stopStirSound();
-    }
-    WindowBase::onExit();
-}
-
 int StirJamMaterialWindow::jamType() const {
     return Player::getInstance()->getSelectStirJamFlaverTag() % 100;
 }
@@ -533,11 +525,11 @@ void StirJamMaterialWindow::addManulaStirRightPart() {
 }
 
 void StirJamMaterialWindow::playStirSound() {
-    sound()->playSound(isWhisk() ? kSoundWhisk : kSoundMixer, true, true);
+    playLoopSound(isWhisk() ? kSoundWhisk : kSoundMixer);
 }
 
 void StirJamMaterialWindow::stopStirSound() {
-    sound()->stopSound();
+    stopLoopSound();
 }
 
 void StirJamMaterialWindow::onKeyReleased(eng::KeyCode key, eng::Event*) {

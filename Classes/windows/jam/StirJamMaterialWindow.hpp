@@ -39,7 +39,6 @@ public:
     ~StirJamMaterialWindow() override;
 
     bool init() override;
-    void onExit() override;
     eng::RenderTexture* getPictureRender() override;
     void onKeyReleased(eng::KeyCode key, eng::Event* event) override;
 

@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr const char* kAtlas = "UI/Props/bars.plist";
+// The fridge gate's atlas holds the gate bar's frames.
+constexpr const char* kAtlas = "UI/Gate/gate.plist";
 
 class MoveLoadingBarTest : public test::GameFixture {
 protected:

@@ -22,6 +22,7 @@ namespace {
 using Texture = eng::ui::Widget::TextureResType;
 
 constexpr const char* kBarsAtlas = "UI/Props/bars.plist";
+constexpr const char* kGateAtlas = "UI/Gate/gate.plist"; // the gate bar's frames
 const eng::Color4B kInk(90, 60, 80, 255);
 
 // Pictures of the shared cooking props in motion, written to the storyboard folder.
@@ -179,6 +180,7 @@ TEST_F(PropsStoryboard, AToolHeldAndGoingHome) {
 
 TEST_F(PropsStoryboard, BothBarsMidRunAndFull) {
     ASSERT_TRUE(eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kBarsAtlas));
+    ASSERT_TRUE(eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kGateAtlas));
     MoveLoadingBar* gateBar = MoveLoadingBar::create("ui_gate_jindutiao_3.png", "ui_gate_jindutiao_1.png",
                                                      "ui_gate_jindutiao_4.png", "ui_gate_jindutiao_2.png");
     ASSERT_NE(gateBar, nullptr);

@@ -45,6 +45,7 @@ public:
     eng::RenderTexture* getPictureRender() override { return nullptr; }
 
     eng::ui::Widget* button(const std::string& name) const { return findWidget(name); }
+    using WindowBase::playLoopSound;
     int returnTouches = 0;
 };
 
@@ -93,6 +94,29 @@ TEST_F(WindowBaseTest, WellDoneHidesTheButtonsThenWaitsForOK) {
     driver.step(4 * 60);
     EXPECT_EQ(fireworksSince(mark), 4u); // one burst a second, four in all
     EXPECT_EQ(SceneManager::getInstance()->getCurScene(), 5);
+}
+
+// The sound manager remembers one loop for all windows: a window that leaves stops its own
+// loop, never the one another window plays.
+TEST_F(WindowBaseTest, LeavingStopsTheWindowsOwnLoopOnly) {
+    StepWindow* other = eng::makeAutoreleased<StepWindow>();
+    ASSERT_NE(other, nullptr);
+    scene->addChild(other);
+    const std::size_t mark = audio->mark();
+    window->playLoopSound(12);
+    const std::vector<AudioCall> calls = audio->callsSince(mark, AudioCall::Operation::PlayEffect);
+    ASSERT_EQ(calls.size(), 1u);
+    ASSERT_TRUE(calls[0].loop);
+
+    other->removeFromParent();
+    EXPECT_TRUE(audio->isEffectPlaying(calls[0].handle));
+    EXPECT_TRUE(window->isLoopSoundPlaying());
+
+    window->retain();
+    window->removeFromParent();
+    EXPECT_FALSE(audio->isEffectPlaying(calls[0].handle));
+    EXPECT_FALSE(window->isLoopSoundPlaying());
+    window->release();
 }
 
 TEST_F(WindowBaseTest, TheSwallowLayerKeepsTouchesFromTheButtonsBelow) {
