@@ -311,6 +311,10 @@ TEST_F(CupSelection, TheCopyStartsAtTheCupsAnchorPointAndTheLastCupOnTheStageIsK
     EXPECT_EQ(Player::getInstance()->getSelectGlassTag(), 407);
     EXPECT_EQ(Player::getInstance()->getGlassShadowImgPath(), "UI/Glass/ani_item_beizi_7_sd.png");
     EXPECT_TRUE(visible(window, "Image_Glass"));
+    auto* stage = dynamic_cast<eng::ui::ImageView*>(
+        eng::ui::Helper::seekWidgetByName(window->getMLayout(), "Image_Glass"));
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(stage->getTextureName(), "UI/Glass/ani_item_beizi_7_sd.png");
     EXPECT_TRUE(visible(window, "Button_Next"));
     EXPECT_TRUE(visible(window, "Button_Return"));
     EXPECT_EQ(twinkles(), 1u);
@@ -380,7 +384,9 @@ TEST_F(Pouring, OneShakeAfterTheSlideInPoursOnceAndTheGreatAnimationEndsTheStep)
     EXPECT_TRUE(window->hasPoured());
     EXPECT_FALSE(eng::Device::isAccelerometerEnabled());
     EXPECT_EQ(milkshakeAnimation(), "animation");
+    const eng::TrackEntry* rising = window->getMilkshake()->getCurrent(0);
     shake();
+    EXPECT_EQ(window->getMilkshake()->getCurrent(0), rising) << "one pour per window";
     step(50);
     shot("pour-03-pouring");
     EXPECT_TRUE(visible(window, "Button_Return")) << "until the milkshake has risen";
