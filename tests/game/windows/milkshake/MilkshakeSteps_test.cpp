@@ -19,7 +19,9 @@
 #include "windows/milkshake/PourMilkshakeWindow.hpp"
 #include "windows/milkshake/SelectGlassWindow.hpp"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace {
 
@@ -408,6 +410,33 @@ TEST_F(Pouring, TheChosenCupStandsOnTheCounterAndLeavingTurnsTheAccelerometerOff
     step(2);
     EXPECT_EQ(SceneManager::getInstance()->getCurScene(), kPouringScene - 1);
     EXPECT_FALSE(eng::Device::isAccelerometerEnabled());
+}
+
+// --- The three steps in a row ---------------------------------------------------------------
+
+std::string readFile(const std::string& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+TEST_F(MilkshakeSteps, AScriptPlaysFromTheMachineToTheJamFlavours) {
+    const std::string script = readFile(std::string(BRAMBLO_TEST_FIXTURES_DIR) + "/game/blend_to_pour.txt");
+    ASSERT_FALSE(script.empty());
+    show<MakeMilkshakeWindow>(kBlendingScene, EWINDOW_TYPE_MAKE_MILKSHAKE);
+    test::LogCapture log;
+    play(script);
+    EXPECT_EQ(Player::getInstance()->getSelectGlassTag(), 403);
+    EXPECT_EQ(SceneManager::getInstance()->getCurScene(), kPouringScene + 1);
+    ASSERT_FALSE(log.lines().empty());
+    std::string lastChange;
+    for (const std::string& line : log.lines()) {
+        if (line.rfind("SceneManager::showScene", 0) == 0) {
+            lastChange = line;
+        }
+    }
+    EXPECT_EQ(lastChange, "SceneManager::showScene nType == 8");
 }
 
 } // namespace
