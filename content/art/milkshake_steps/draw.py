@@ -20,8 +20,8 @@ BG_WIDTH, BG_HEIGHT = 720, 1315
 LEFT, TOP = 40, 177.5
 SHELF_SIZE = (600, 60)
 STAGE_SIZE = (260, 70)
-# The milkshake: the bowl of the cup, in the skeleton's points (origin at the skeleton's place).
-SHAKE_SIZE = (224, 150)
+# The milkshake: the inside of the cups' bowl (see art/glass/draw.py) with a margin of 4.
+SHAKE_SIZE = (216, 138)
 HEAP_SIZE = (190, 170)
 
 
@@ -95,15 +95,17 @@ def ok_button(pressed):
 
 
 def shake_body():
-    """The milkshake in the cup's bowl: pink, with a lighter top and bubbles."""
+    """The milkshake in the cup's bowl: pink, with a lighter top and bubbles. Its outline is the
+    inside of the cups' bowl, so it never shows past the glass."""
     width, height = SHAKE_SIZE
     art = Art(width, height)
     pink = swatch("strawberry")
-    d = (f"M 4 12 C 8 70 40 {height - 4} {width / 2} {height - 4} "
-         f"C {width - 40} {height - 4} {width - 8} 70 {width - 4} 12 Q {width / 2} 30 4 12 Z")
-    art.filled(d, pink["fill"], pink["outline"], 4)
-    art.raw(f'<ellipse cx="{width / 2}" cy="14" rx="{width / 2 - 6}" ry="10" fill="{pink["light"]}"/>')
-    for x, y, r in ((60, 60, 7), (150, 80, 5), (110, 110, 6), (80, 96, 4), (170, 50, 6)):
+    left, right, top, bottom, middle = 4, width - 4, 4, height - 4, width / 2
+    d = (f"M {left} {top} C {left + 4} {top + 90} {left + 40} {bottom} {middle} {bottom} "
+         f"C {right - 40} {bottom} {right - 4} {top + 90} {right} {top} Z")
+    art.filled(d, pink["fill"])
+    art.raw(f'<ellipse cx="{middle}" cy="{top + 8}" rx="{middle - 8}" ry="10" fill="{pink["light"]}"/>')
+    for x, y, r in ((56, 50, 7), (140, 70, 5), (100, 100, 6), (76, 84, 4), (160, 44, 6)):
         art.raw(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{WHITE}" fill-opacity="0.6"/>')
     return art
 
