@@ -20,6 +20,9 @@
 #include "windows/jam/SelectJamMaterialWindow.hpp"
 #include "windows/jam/StirJamMaterialWindow.hpp"
 #include "windows/milkshake/GateWindow.hpp"
+#include "windows/milkshake/MakeMilkshakeWindow.hpp"
+#include "windows/milkshake/PourMilkshakeWindow.hpp"
+#include "windows/milkshake/SelectGlassWindow.hpp"
 #include "windows/milkshake/SelectMilkshakeMaterialWindow.hpp"
 #include "windows/milkshake/StirMilkshakeMaterialWindow.hpp"
 #include "windows/serving/EatWindow.hpp"
@@ -52,6 +55,12 @@ WindowBase* createWindowOfType(int type) {
         return makeWindow<StirMilkshakeMaterialWindow>();
     case EWINDOW_TYPE_MENU:
         return makeWindow<MenuWindow>();
+    case EWINDOW_TYPE_MAKE_MILKSHAKE:
+        return makeWindow<MakeMilkshakeWindow>();
+    case EWINDOW_TYPE_SELECT_GLASS:
+        return makeWindow<SelectGlassWindow>();
+    case EWINDOW_TYPE_POUR_MILKSHAKE:
+        return makeWindow<PourMilkshakeWindow>();
     case EWINDOW_TYPE_SELECT_JAM_FLAVOR:
         return makeWindow<SelectJamFlavorWindow>();
     case EWINDOW_TYPE_DECORATIVE:

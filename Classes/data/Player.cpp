@@ -6,8 +6,6 @@
 #include <cmath>
 
 namespace {
-constexpr int kFirstCupTag = 401;
-constexpr int kLastCupTag = 409;
 constexpr int kCupTagBase = 400;
 constexpr const char* kCupPicturePrefix = "UI/Glass/ani_item_beizi_";
 } // namespace
@@ -16,14 +14,17 @@ Player::~Player() {
     clearAllDecInfo();
 }
 
+std::string Player::cupPicturePath(int tag, const char* part) {
+    return kCupPicturePrefix + vex::VexString::int2String(tag - kCupTagBase) + part;
+}
+
 void Player::refreshGlassImgPathByTag(int tag) {
-    if (tag < kFirstCupTag || tag > kLastCupTag) {
+    if (!isCupTag(tag)) {
         return;
     }
-    const std::string stem = kCupPicturePrefix + vex::VexString::int2String(tag - kCupTagBase);
-    GlassTopImgPath = stem + "_1.png";
-    GlassMidImgPath = stem + "_2.png";
-    GlassShadowImgPath = stem + "_sd.png";
+    GlassTopImgPath = cupPicturePath(tag, kCupTopPart);
+    GlassMidImgPath = cupPicturePath(tag, kCupMidPart);
+    GlassShadowImgPath = cupPicturePath(tag, kCupShadowPart);
 }
 
 void Player::clearAllDecInfo() {

@@ -39,6 +39,15 @@ public:
     virtual std::string getGlassTopImgPath() const { return GlassTopImgPath; }
     virtual void setGlassTopImgPath(const std::string& path) { GlassTopImgPath = path; }
 
+    static constexpr int kFirstCupTag = 401;
+    static constexpr int kLastCupTag = 409;
+    static constexpr const char* kCupTopPart = "_1.png";
+    static constexpr const char* kCupMidPart = "_2.png";
+    static constexpr const char* kCupShadowPart = "_sd.png";
+
+    static bool isCupTag(int tag) { return tag >= kFirstCupTag && tag <= kLastCupTag; }
+    // The local file of one part of the cup of a tag 401..409 (cup n = tag - 400).
+    static std::string cupPicturePath(int tag, const char* part);
     // Cups 401..409: the three pictures of cup n = tag - 400; any other tag changes nothing.
     void refreshGlassImgPathByTag(int tag);
     // Borrows the records; their owner frees them at the next recording or clearAllDecInfo.
