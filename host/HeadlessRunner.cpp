@@ -92,7 +92,7 @@ int HeadlessRunner::run() {
         }
         for (const std::string& name : names) {
             const std::string path = _options.outDir + "/" + name;
-            if (eng::ScreenCapture::captureToFile(view, path)) {
+            if (eng::ScreenCapture::captureToFile(view, path, eng::Image::PngCompression::Fast)) {
                 ++pictures;
             } else {
                 eng::log("bramblo: could not write %s", path.c_str());

@@ -74,7 +74,7 @@ int WindowRunner::run() {
     std::vector<std::string> pendingShots;
     eng::Director::getInstance()->setFrameDrawnListener([&] {
         for (const std::string& path : pendingShots) {
-            eng::ScreenCapture::captureToFile(_view, path);
+            eng::ScreenCapture::captureToFile(_view, path, eng::Image::PngCompression::Fast);
         }
         pendingShots.clear();
     });
