@@ -1,9 +1,11 @@
 // Cost of the pictures the game writes and loads: a 640 x 960 frame encoded as PNG at each
-// compression setting. The frame is a game-like drawing (pastel gradient, flat round shapes with
-// darker outlines and soft edges); `engine_picture_bench FILE.png` encodes a real frame instead.
+// compression setting, and a straight-alpha atlas page premultiplied for upload. The frame is a game-like
+// drawing (pastel gradient, flat round shapes with darker outlines and soft edges); `engine_picture_bench
+// FILE.png` encodes a real frame instead.
 
 #include "engine/base/AutoreleasePool.hpp"
 #include "engine/render/Image.hpp"
+#include "engine/render/PremultipliedAlpha.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -101,6 +103,21 @@ void encodeFrame(benchmark::State& state, eng::Image::PngCompression compression
 }
 BENCHMARK_CAPTURE(encodeFrame, small, eng::Image::PngCompression::Small)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(encodeFrame, fast, eng::Image::PngCompression::Fast)->Unit(benchmark::kMillisecond);
+
+// A 1024 x 1024 atlas page, the largest the title loads: opaque, clear and soft-edged texels.
+void BM_PremultiplyAtlasPage(benchmark::State& state) {
+    constexpr int kSide = 1024;
+    std::vector<std::uint8_t> straight(static_cast<std::size_t>(kSide) * kSide * 4);
+    for (std::size_t i = 0; i < straight.size(); ++i) {
+        straight[i] = static_cast<std::uint8_t>(i * 131 + i / 4096);
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(eng::premultipliedRgba(straight).data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(straight.size()));
+}
+BENCHMARK(BM_PremultiplyAtlasPage)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
