@@ -44,9 +44,18 @@ HeadlessRunner::HeadlessRunner(const HostOptions& options, InputScript script)
     }
 }
 
-bool HeadlessRunner::wantsPicture(int frame) const {
-    return _options.screenshotFrames.count(frame) > 0 ||
-           (_options.screenshotEvery > 0 && frame % _options.screenshotEvery == 0);
+std::vector<std::string> HeadlessRunner::pictureNames(int frame) const {
+    std::vector<std::string> names;
+    if (_options.screenshotFrames.count(frame) > 0 ||
+        (_options.screenshotEvery > 0 && frame % _options.screenshotEvery == 0)) {
+        names.push_back(framePictureName(frame));
+    }
+    for (const ScriptEvent& event : _script.eventsAt(frame)) {
+        if (event.kind == ScriptEvent::Kind::Shot) {
+            names.push_back(event.name + ".png");
+        }
+    }
+    return names;
 }
 
 int HeadlessRunner::run() {
@@ -76,20 +85,14 @@ int HeadlessRunner::run() {
 
     int pictures = 0;
     int frame = 1;
+    eng::Director* director = eng::Director::getInstance();
     for (; frame <= _options.frames && !session.quitRequested(); ++frame) {
         for (const ScriptEvent& event : _script.eventsAt(frame)) {
             ScriptDelivery::deliver(event, frame * static_cast<double>(kFrameTime));
         }
-        eng::Director::getInstance()->mainLoop(kFrameTime);
-        std::vector<std::string> names;
-        if (wantsPicture(frame)) {
-            names.push_back(framePictureName(frame));
-        }
-        for (const ScriptEvent& event : _script.eventsAt(frame)) {
-            if (event.kind == ScriptEvent::Kind::Shot) {
-                names.push_back(event.name + ".png");
-            }
-        }
+        const std::vector<std::string> names = pictureNames(frame);
+        director->setDrawsScreen(_options.drawEveryFrame || !names.empty());
+        director->mainLoop(kFrameTime);
         for (const std::string& name : names) {
             const std::string path = _options.outDir + "/" + name;
             if (eng::ScreenCapture::captureToFile(view, path)) {
@@ -106,6 +109,6 @@ int HeadlessRunner::run() {
     if (session.quitRequested()) {
         std::printf("bramblo: the game asked to leave after frame %d\n", frame - 1);
     }
-    eng::Director::getInstance()->reset();
+    director->reset();
     return 0;
 }

@@ -3,6 +3,9 @@
 #include "HostOptions.hpp"
 #include "InputScript.hpp"
 
+#include <string>
+#include <vector>
+
 // Plays the game without a window on the headless GL context, one frame per 1/60 s of game
 // time, replaying an input script and writing pictures of chosen frames.
 class HeadlessRunner {
@@ -16,7 +19,8 @@ public:
     int run();
 
 private:
-    bool wantsPicture(int frame) const;
+    // The pictures written after the frame: its numbered one when asked for, and the script's shots.
+    std::vector<std::string> pictureNames(int frame) const;
 
     HostOptions _options;
     InputScript _script;

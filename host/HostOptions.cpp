@@ -74,6 +74,8 @@ std::optional<HostOptions> parseHostOptions(int argc, const char* const* argv, s
             options.help = true;
         } else if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--draw-every-frame") {
+            options.drawEveryFrame = true;
         } else if (arg == "--stats") {
             options.stats = true;
         } else if (arg == "--size") {
@@ -143,6 +145,7 @@ Headless only:
   --out DIR             where pictures go (created if missing; default bramblo-frames)
   --screenshot-at N[,M...]  write DIR/frame-NNNNNN.png after drawing those frames
   --screenshot-every K  write a picture after every K-th frame
+  --draw-every-frame    draw the screen on every frame (by default only the frames pictured)
 
 Controls in the window:
   mouse                 the finger (press, drag, release)

@@ -18,6 +18,8 @@ struct HostOptions {
     std::string outDir;
     std::set<int> screenshotFrames;
     int screenshotEvery = 0;
+    // Headless: draw the screen on every frame, not only on the frames written as pictures.
+    bool drawEveryFrame = false;
     std::string inputFile;
     std::string dataDir;
     std::string picturesDir;
