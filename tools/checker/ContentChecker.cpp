@@ -64,7 +64,8 @@ bool parseFile(const std::string& path, rapidjson::Document& document, std::stri
         error = "missing or empty";
         return false;
     }
-    document.Parse(text.c_str(), text.size());
+    // Iterative: a file nested millions deep must not exhaust the stack.
+    document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
     if (document.HasParseError()) {
         error = std::string("not JSON: ") + rapidjson::GetParseError_En(document.GetParseError());
         return false;

@@ -104,6 +104,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "Shaders/GraphicsBoard_Stencil.vsh", "does not build"}),
     [](const auto& info) { return info.param.name; });
 
+TEST_F(ContentCheckerTest, ATableNestedMillionsDeepIsAProblemNotACrash) {
+    constexpr std::size_t kDepth = 2000000;
+    std::ofstream(tree() + "/Config/messageBox.json", std::ios::trunc)
+        << std::string(kDepth, '[') << std::string(kDepth, ']');
+    std::ofstream(tree() + "/Config/Item.json", std::ios::trunc) << std::string(kDepth, '{');
+    const std::vector<std::string> problems = check();
+    EXPECT_TRUE(mentions(problems, "Config/messageBox.json", "row 11 is missing"));
+    EXPECT_TRUE(mentions(problems, "Config/Item.json", "not JSON"));
+}
+
 TEST_F(ContentCheckerTest, AMissingSoundFileIsNamed) {
     fs::remove(tree() + "/Sound/android/effect_button.ogg");
     fs::remove(tree() + "/Minigames/Sound/rope.ogg");
