@@ -44,11 +44,12 @@ GameSession::GameSession(const HostOptions& options)
     }
     eng::FileUtils* files = eng::FileUtils::getInstance();
     files->setSearchPaths({_contentDirectory});
-    eng::FileUtils::createDirectory(_dataDirectory);
+    if (!eng::FileUtils::createDirectory(_dataDirectory)) {
+        _startProblem = "cannot make the data folder " + _dataDirectory + " (is a file in the way?)";
+    }
     files->setWritablePath(_dataDirectory);
     if (!files->isFileExist("Config/UIPaths.json")) {
-        eng::log("bramblo: no game content in %s (build it with ./play or tools/build.sh)",
-                 _contentDirectory.c_str());
+        _startProblem = "no game content in " + _contentDirectory + " (build it with ./play or tools/build.sh)";
     }
     DesktopServices::registerAll(_contentDirectory, _picturesDirectory, [this] { requestQuit(); });
     _application.initGLContextAttrs();

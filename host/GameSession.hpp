@@ -15,6 +15,9 @@ class GameSession {
 public:
     explicit GameSession(const HostOptions& options);
 
+    // Why the game cannot run (no data folder, no content), or "" when it can.
+    const std::string& startProblem() const { return _startProblem; }
+
     // Runs the game's launch callback on the view (which the director takes).
     bool launch(eng::GLView* view);
     AppDelegate& application() { return _application; }
@@ -27,6 +30,7 @@ private:
     std::string _dataDirectory;
     std::string _picturesDirectory;
     bool _showStats;
+    std::string _startProblem;
     AppDelegate _application;
     bool _quitRequested = false;
 };

@@ -60,6 +60,10 @@ std::vector<std::string> HeadlessRunner::pictureNames(int frame) const {
 
 int HeadlessRunner::run() {
     GameSession session(_options);
+    if (!session.startProblem().empty()) {
+        std::fprintf(stderr, "bramblo: %s\n", session.startProblem().c_str());
+        return 1;
+    }
     // Repeatable runs: the same script gives the same pictures.
     srand48(kRandomSeed);
     vex::Random::setClock([] { return static_cast<long>(eng::Director::getInstance()->getTotalFrames()); });
@@ -79,7 +83,8 @@ int HeadlessRunner::run() {
         return 1;
     }
     if (!eng::FileUtils::createDirectory(_options.outDir)) {
-        std::fprintf(stderr, "bramblo: cannot create %s\n", _options.outDir.c_str());
+        std::fprintf(stderr, "bramblo: cannot make the picture folder %s (is a file in the way?)\n",
+                     _options.outDir.c_str());
         return 1;
     }
 

@@ -100,6 +100,27 @@ class BrambloProgramTest(unittest.TestCase):
         self.assertEqual(result.returncode, 2)
         self.assertIn("line 2: unknown event 'wave'", result.stderr)
 
+    def test_paths_that_cannot_serve_stop_the_run_with_a_reason(self):
+        a_file = os.path.join(self.work, "a-file")
+        with open(a_file, "w") as file:
+            file.write("not a folder\n")
+        data = os.path.join(self.work, "data")
+        cases = [  # (name, arguments, what stderr says)
+            ("--out names a file", ["--out", a_file, "--data-dir", data], "cannot make the picture folder"),
+            ("--data-dir names a file", ["--data-dir", a_file], "cannot make the data folder"),
+            ("--input names a folder", ["--input", self.work, "--data-dir", data], "is a folder"),
+            ("--content is missing", ["--content", os.path.join(self.work, "gone"), "--data-dir", data],
+             "no game content in"),
+        ]
+        for name, args, reason in cases:
+            with self.subTest(name):
+                result = subprocess.run([PROGRAM, "--headless", "--frames", "5",
+                                         "--out", os.path.join(self.work, "shots")] + args,
+                                        capture_output=True, text=True, timeout=240)
+                self.assertNotEqual(result.returncode, 0, result.stdout)
+                self.assertIn(reason, result.stderr)
+                self.assertNotIn("wrote", result.stdout)
+
     def test_the_window_shows_the_title_under_xvfb(self):
         xvfb = shutil.which("xvfb-run")
         if not xvfb:
