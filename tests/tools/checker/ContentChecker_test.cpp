@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <sstream>
 
 namespace {
@@ -125,6 +126,25 @@ TEST_F(ContentCheckerTest, AMissingSoundFileIsNamed) {
 TEST_F(ContentCheckerTest, AMissingLoosePictureIsNamed) {
     fs::remove(tree() + "/Minigames/Common/countdown_go.png");
     EXPECT_TRUE(mentions(check(), "Minigames/Common/countdown_go.png", "cannot be loaded"));
+}
+
+TEST_F(ContentCheckerTest, ASoundCutShortOrDamagedIsNamed) {
+    const auto cut = [&](const std::string& file, bool damage) {
+        const std::string path = tree() + "/" + file;
+        std::ifstream in(path, std::ios::binary);
+        std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (damage) {
+            bytes[bytes.size() / 2] ^= 0x55;
+        } else {
+            bytes.resize(bytes.size() / 2);
+        }
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    };
+    cut("Sound/android/effect_button.ogg", false);
+    cut("Minigames/Sound/rope.ogg", true);
+    const std::vector<std::string> problems = check();
+    EXPECT_TRUE(mentions(problems, "Sound/android/effect_button.ogg", "cut short"));
+    EXPECT_TRUE(mentions(problems, "Minigames/Sound/rope.ogg", "mini-game sound 11: "));
 }
 
 } // namespace
