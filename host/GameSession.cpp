@@ -2,6 +2,7 @@
 
 #include "DesktopServices.hpp"
 #include "UserDirectories.hpp"
+#include "WindowsManager.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "engine/render/GLView.hpp"
@@ -53,6 +54,13 @@ GameSession::GameSession(const HostOptions& options)
     }
     DesktopServices::registerAll(_contentDirectory, _picturesDirectory, [this] { requestQuit(); });
     _application.initGLContextAttrs();
+}
+
+bool GameSession::relaunch(eng::GLView* view) {
+    WindowsManager::getInstance()->clearAllWindow();
+    eng::Director::getInstance()->reset();
+    _quitRequested = false;
+    return launch(view);
 }
 
 bool GameSession::launch(eng::GLView* view) {

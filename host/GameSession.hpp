@@ -20,6 +20,9 @@ public:
 
     // Runs the game's launch callback on the view (which the director takes).
     bool launch(eng::GLView* view);
+    // Ends every window and scene and launches the game again on the same view, the way a game
+    // left with the back key starts again in a process that stayed alive.
+    bool relaunch(eng::GLView* view);
     AppDelegate& application() { return _application; }
 
     bool quitRequested() const { return _quitRequested; }

@@ -22,7 +22,8 @@ TEST(HostOptions, ReadsTheHeadlessOptions) {
         {"--headless",      "--stats",   "--frames",           "300",         "--out",          "shots",
          "--screenshot-at", "1,125,126", "--screenshot-every", "60",          "--input",        "play.txt",
          "--size",          "1080x1920", "--data-dir",         "data",        "--pictures-dir", "pics",
-         "--log",           "log.txt",   "--content",          "/opt/content"},
+         "--log",           "log.txt",   "--content",          "/opt/content", "--monkey",       "20000",
+         "--seed",          "9",         "--repeat",           "5",           "--draw-every-frame"},
         error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
@@ -38,12 +39,17 @@ TEST(HostOptions, ReadsTheHeadlessOptions) {
     EXPECT_EQ(options->picturesDir, inWorkingFolder("pics"));
     EXPECT_EQ(options->logFile, inWorkingFolder("log.txt"));
     EXPECT_EQ(options->contentDir, "/opt/content");
+    EXPECT_EQ(options->monkeyEvents, 20000);
+    EXPECT_EQ(options->monkeySeed, 9);
+    EXPECT_EQ(options->repeat, 5);
+    EXPECT_TRUE(options->drawEveryFrame);
 }
 
 TEST(HostOptions, RejectsBadValuesWithAReason) {
     const std::vector<std::vector<const char*>> bad = {
         {"--size", "1080"}, {"--size", "0x10"},          {"--frames", "-3"},
         {"--frames"},       {"--screenshot-at", "1,,2"}, {"--screenshot-every", "often"},
+        {"--monkey", "0"},  {"--seed", "x"},             {"--repeat"},
         {"--fly"}};
     for (const auto& args : bad) {
         std::string error;

@@ -2,6 +2,7 @@
 in a window under Xvfb when Xvfb is installed."""
 
 import os
+import re
 import shutil
 import subprocess
 import tempfile
@@ -14,6 +15,7 @@ REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 PROGRAM = os.environ.get("BRAMBLO_PROGRAM", os.path.join(REPO, "build", "host", "bramblo"))
 REFERENCE = os.path.join(REPO, "tests", "fixtures", "host", "loading-frame-60-320x480.png")
 FIRST_MILKSHAKE_STEPS = os.path.join(REPO, "docs", "demo", "milkshake-fridge-to-stirring.txt")
+SOAK_CYCLE = os.path.join(REPO, "tests", "fixtures", "host", "soak-cycle.txt")
 # Filtering may differ slightly between GL drivers; a few faint pixels are not a regression.
 CHANNEL_TOLERANCE = 24
 DIFFERING_PIXEL_SHARE = 0.01
@@ -120,6 +122,24 @@ class BrambloProgramTest(unittest.TestCase):
                 self.assertNotEqual(result.returncode, 0, result.stdout)
                 self.assertIn(reason, result.stderr)
                 self.assertNotIn("wrote", result.stdout)
+
+    def test_a_monkey_plays_on_through_a_back_key_that_leaves_the_game(self):
+        # The scripted back key at the title leaves the game (as do some of the monkey's), and it
+        # starts again.
+        result, _ = self.run_program(["--headless", "--monkey", "20000", "--seed", "5"], "260 back\n")
+        self.assertEqual(result.returncode, 0, result.stderr[-2000:])
+        self.assertRegex(result.stdout, r"the monkey sent 200\d\d events \(seed 5\); the game restarted [1-9]\d* times")
+        self.assertIn("Goodbye from Bramblo!", result.stderr)
+
+    def test_a_soak_keeps_objects_and_textures_flat_from_play_to_play(self):
+        with open(SOAK_CYCLE) as file:
+            cycle = file.read()
+        result, _ = self.run_program(["--headless", "--repeat", "5", "--frames", "1150"], cycle)
+        self.assertEqual(result.returncode, 0, result.stderr[-2000:])
+        plays = re.findall(r"play (\d) of 5: (\d+) live objects, (\d+) textures, (\d+) MB resident", result.stdout)
+        self.assertEqual([int(play[0]) for play in plays], [1, 2, 3, 4, 5], result.stdout)
+        # The first play also loads what every later one shares; from then on nothing may grow.
+        self.assertEqual({play[1:3] for play in plays[1:]}, {plays[1][1:3]}, result.stdout)
 
     def test_the_window_shows_the_title_under_xvfb(self):
         xvfb = shutil.which("xvfb-run")
