@@ -78,6 +78,9 @@ public:
     }
     Size size(const char* key) {
         const std::vector<float> n = numbers(key, 2);
+        if (_ok && (n[0] < 0.0f || n[1] < 0.0f)) {
+            fail(key, "has a negative size");
+        }
         return {n[0], n[1]};
     }
     bool has(const char* key) const { return _frame.count(key) != 0; }

@@ -16,10 +16,11 @@ mkdir -p "$work"
 
 fuzz() {
   local reader=$1
+  local status=0
   BRAMBLO_FUZZ_SEED_DIR="$work/$reader-corpus" ASAN_OPTIONS=detect_leaks=0 nice \
     "$build_dir/tests/fuzz/readers/${reader}_fuzzer" -max_total_time=$((minutes * 60)) -max_len=16384 \
-    -artifact_prefix="$work/$reader-" -print_final_stats=1 "$work/$reader-corpus" >"$work/$reader.log" 2>&1
-  local status=$?
+    -artifact_prefix="$work/$reader-" -print_final_stats=1 "$work/$reader-corpus" >"$work/$reader.log" 2>&1 ||
+    status=$?
   local runs
   runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$work/$reader.log" | grep -o '[0-9]*$' || echo "?")
   echo "$reader: $runs inputs in $minutes minutes, exit $status (log $work/$reader.log)"
