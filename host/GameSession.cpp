@@ -50,7 +50,8 @@ GameSession::GameSession(const HostOptions& options)
     }
     files->setWritablePath(_dataDirectory);
     if (!files->isFileExist("Config/UIPaths.json")) {
-        _startProblem = "no game content in " + _contentDirectory + " (build it with ./play or tools/build.sh)";
+        _startProblem =
+            "no game content in " + _contentDirectory + " (build it with ./play or tools/build.sh)";
     }
     DesktopServices::registerAll(_contentDirectory, _picturesDirectory, [this] { requestQuit(); });
     _application.initGLContextAttrs();

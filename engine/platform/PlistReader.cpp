@@ -79,8 +79,8 @@ bool readNode(const pugi::xml_node& node, const std::string& sourceName, int dep
     } else if (name == "integer") {
         // Saturated: a long past the int range must not wrap into a negative size.
         const long value = std::strtol(text.c_str(), nullptr, 10);
-        out = Value(static_cast<int>(std::clamp<long>(value, std::numeric_limits<int>::lowest(),
-                                                      std::numeric_limits<int>::max())));
+        out = Value(static_cast<int>(
+            std::clamp<long>(value, std::numeric_limits<int>::lowest(), std::numeric_limits<int>::max())));
     } else if (name == "real") {
         out = Value(std::strtod(text.c_str(), nullptr));
     } else if (name == "true" || name == "false") {

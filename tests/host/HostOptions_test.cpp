@@ -22,8 +22,7 @@ TEST(HostOptions, ReadsTheHeadlessOptions) {
         {"--headless",      "--stats",   "--frames",           "300",         "--out",          "shots",
          "--screenshot-at", "1,125,126", "--screenshot-every", "60",          "--input",        "play.txt",
          "--size",          "1080x1920", "--data-dir",         "data",        "--pictures-dir", "pics",
-         "--log",           "log.txt",   "--content",          "/opt/content", "--monkey",       "20000",
-         "--seed",          "9",         "--repeat",           "5",           "--draw-every-frame"},
+         "--log",           "log.txt",   "--content",          "/opt/content"},
         error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
@@ -39,6 +38,12 @@ TEST(HostOptions, ReadsTheHeadlessOptions) {
     EXPECT_EQ(options->picturesDir, inWorkingFolder("pics"));
     EXPECT_EQ(options->logFile, inWorkingFolder("log.txt"));
     EXPECT_EQ(options->contentDir, "/opt/content");
+}
+
+TEST(HostOptions, ReadsTheLongRunOptions) {
+    std::string error;
+    auto options = parse({"--monkey", "20000", "--seed", "9", "--repeat", "5", "--draw-every-frame"}, error);
+    ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->monkeyEvents, 20000);
     EXPECT_EQ(options->monkeySeed, 9);
     EXPECT_EQ(options->repeat, 5);

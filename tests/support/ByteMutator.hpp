@@ -71,13 +71,16 @@ private:
     }
 
     static constexpr const char* kOddNumbers[] = {
-        "-1",  "0",    "-0",   "1e-30", "3.4e38", "1e39",        "-1e39", "1e300", "2147483648", "-2147483649",
-        "nan", "inf", "-inf", "65536", "8193",   "99999999999999999999", "0x10", "1e",  ".",          ""};
+        "-1",         "0",           "-0",  "1e-30", "3.4e38", "1e39",  "-1e39", "1e300",
+        "2147483648", "-2147483649", "nan", "inf",   "-inf",   "65536", "8193",  "99999999999999999999",
+        "0x10",       "1e",          ".",   ""};
     static constexpr const char* kTokens[] = {
-        "{",       "}",        "[",       "]",       "[[[[[[[[", "{\"a\":{\"a\":", "\"",     ",",     ":",
-        "null",    "true",     "\"\\u0000\"", "<",  ">",        "</",           "<dict>", "</dict>", "<key>",
-        "</key>",  "<array>",  "<string>", "<real>", "<integer>", "<true/>",    "<!--",   "&amp;",  "\n",
-        "#",       " down ",   " move ",  " up ",   " back",    " accel ",      " shot ", "\t",     "\xff\xfe"};
+        "{",      "}",       "[",        "]",      "[[[[[[[[",  "{\"a\":{\"a\":",
+        "\"",     ",",       ":",        "null",   "true",      "\"\\u0000\"",
+        "<",      ">",       "</",       "<dict>", "</dict>",   "<key>",
+        "</key>", "<array>", "<string>", "<real>", "<integer>", "<true/>",
+        "<!--",   "&amp;",   "\n",       "#",      " down ",    " move ",
+        " up ",   " back",   " accel ",  " shot ", "\t",        "\xff\xfe"};
     static constexpr char kOddBytes[] = "<>/\"&;=-.e0123456789{}[] \n\t\x00\x01\x7f\x80\xff";
 
     std::mt19937 _random;

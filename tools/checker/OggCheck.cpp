@@ -27,7 +27,9 @@ std::size_t readMemory(void* out, std::size_t size, std::size_t count, void* sou
 int seekMemory(void* source, ogg_int64_t offset, int whence) {
     auto* stream = static_cast<MemoryStream*>(source);
     const auto size = static_cast<ogg_int64_t>(stream->bytes->size());
-    const ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(stream->position) : size;
+    const ogg_int64_t base = whence == SEEK_SET   ? 0
+                             : whence == SEEK_CUR ? static_cast<ogg_int64_t>(stream->position)
+                                                  : size;
     const ogg_int64_t target = base + offset;
     if (target < 0 || target > size) {
         return -1;
@@ -62,7 +64,8 @@ std::string pageProblem(const std::string& bytes) {
     }
     ogg_sync_clear(&sync);
     if (problem.empty() && !ended) {
-        problem = "the stream stops after page " + std::to_string(pages) + " without its last page (cut short?)";
+        problem =
+            "the stream stops after page " + std::to_string(pages) + " without its last page (cut short?)";
     }
     return problem;
 }

@@ -84,7 +84,8 @@ TEST(AtlasPlistTest, ImpossibleSizesSkipTheFrameWithTheFieldNamed) {
         {frames("0", format0 + "<key>width</key><integer>99999999999999999999</integer>"
                                "<key>height</key><integer>-99999999999999999999</integer>"),
          "height"},
-        {frames("0", format0 + "<key>width</key><real>1e39</real><key>height</key><integer>4</integer>"), "width"},
+        {frames("0", format0 + "<key>width</key><real>1e39</real><key>height</key><integer>4</integer>"),
+         "width"},
         {frames("3", format3 + "<key>spriteSize</key><string>{-4,4}</string>"), "spriteSize"},
     };
     for (const auto& c : cases) {

@@ -57,7 +57,8 @@ private:
 
 std::string exerciseTables(const std::string& input) {
     ScratchSearchPath searchPath;
-    for (const char* file : {ItemTbl::kFile, MessageTbl::kFile, SkMaterialTbl::kFile, WindowsPathTbl::kFile}) {
+    for (const char* file :
+         {ItemTbl::kFile, MessageTbl::kFile, SkMaterialTbl::kFile, WindowsPathTbl::kFile}) {
         writeFile(scratch() + "/" + file, input);
     }
     JsonReader::getInstance()->purgeAll();
@@ -105,8 +106,8 @@ std::string exerciseAtlasPlist(const std::string& input) {
         return "";
     }
     for (const eng::AtlasFrameDefinition& frame : atlas->frames) {
-        const float numbers[] = {frame.rect.origin.x, frame.rect.origin.y, frame.rect.size.width,
-                                 frame.rect.size.height, frame.offset.x, frame.offset.y,
+        const float numbers[] = {frame.rect.origin.x,      frame.rect.origin.y,      frame.rect.size.width,
+                                 frame.rect.size.height,   frame.offset.x,           frame.offset.y,
                                  frame.originalSize.width, frame.originalSize.height};
         for (float number : numbers) {
             if (!std::isfinite(number)) {
@@ -124,7 +125,9 @@ std::string exerciseAtlasPlist(const std::string& input) {
 std::string withMendedChecksums(std::string png) {
     constexpr std::size_t kSignature = 8;
     for (std::size_t at = kSignature; at + 12 <= png.size();) {
-        const auto byte = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(png[i])); };
+        const auto byte = [&](std::size_t i) {
+            return static_cast<std::uint32_t>(static_cast<unsigned char>(png[i]));
+        };
         const std::uint32_t length = byte(at) << 24 | byte(at + 1) << 16 | byte(at + 2) << 8 | byte(at + 3);
         if (length > png.size() - at - 12) {
             break;
@@ -149,7 +152,8 @@ std::string exercisePng(const std::string& input) {
         const std::size_t channels = image->hasAlpha() ? 4 : 3;
         if (image->getWidth() < 1 || image->getHeight() < 1 || image->getWidth() > eng::Image::kMaxSide ||
             image->getHeight() > eng::Image::kMaxSide) {
-            return "a picture of " + std::to_string(image->getWidth()) + "x" + std::to_string(image->getHeight());
+            return "a picture of " + std::to_string(image->getWidth()) + "x" +
+                   std::to_string(image->getHeight());
         }
         if (image->getData().size() != channels * image->getWidth() * image->getHeight()) {
             return "the pixels do not fill the picture";
@@ -230,8 +234,8 @@ std::string exerciseFont(const std::string& input) {
 const std::vector<FuzzedReader>& fuzzedReaders() {
     static const std::vector<FuzzedReader> readers = {
         {"tables",
-         {kContent + "/Config/Item.json", kContent + "/Config/messageBox.json", kContent + "/Config/UIPaths.json",
-          kContent + "/Config/SkMaterial.json"},
+         {kContent + "/Config/Item.json", kContent + "/Config/messageBox.json",
+          kContent + "/Config/UIPaths.json", kContent + "/Config/SkMaterial.json"},
          exerciseTables,
          400},
         {"layouts",

@@ -30,7 +30,8 @@ void PrintTo(const FuzzedReader& reader, std::ostream* out) {
 
 namespace {
 
-class ReaderFileFuzz : public test::HeadlessGLTest, public ::testing::WithParamInterface<test::FuzzedReader> {};
+class ReaderFileFuzz : public test::HeadlessGLTest,
+                       public ::testing::WithParamInterface<test::FuzzedReader> {};
 
 // Mutants of each reader's seed files are refused with a log line or read into something the game
 // can use: no crash, no sanitizer report, no broken promise.
@@ -42,7 +43,8 @@ TEST_P(ReaderFileFuzz, MutatedFilesAreRefusedOrReadSafely) {
         ASSERT_FALSE(seeds.back().empty()) << path;
         ASSERT_EQ(reader.exercise(seeds.back()), "") << path;
     }
-    EXPECT_EQ(test::runMutants<test::ByteMutator>(seeds, kDefaultSeed, reader.suiteMutants, reader.exercise), "");
+    EXPECT_EQ(test::runMutants<test::ByteMutator>(seeds, kDefaultSeed, reader.suiteMutants, reader.exercise),
+              "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, ReaderFileFuzz, ::testing::ValuesIn(test::fuzzedReaders()),

@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         std::error_code ignored;
         std::filesystem::create_directories(corpus, ignored);
         for (const std::string& seed : reader->seedFiles) {
-            std::filesystem::copy_file(seed, std::filesystem::path(corpus) / std::filesystem::path(seed).filename(),
+            std::filesystem::copy_file(seed,
+                                       std::filesystem::path(corpus) / std::filesystem::path(seed).filename(),
                                        std::filesystem::copy_options::overwrite_existing, ignored);
         }
     }
