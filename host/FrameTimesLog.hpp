@@ -12,6 +12,8 @@ public:
 
     // False when a path was given and the file cannot be written.
     bool ready() const { return !_wanted || _file.is_open(); }
+    // True when a file was asked for.
+    bool enabled() const { return _wanted; }
     // Call after the frame's mainLoop.
     void record(int frame);
 

@@ -2,6 +2,7 @@
 
 #include "DesktopServices.hpp"
 #include "UserDirectories.hpp"
+#include "WindowsManager.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "engine/render/GLView.hpp"
@@ -44,14 +45,23 @@ GameSession::GameSession(const HostOptions& options)
     }
     eng::FileUtils* files = eng::FileUtils::getInstance();
     files->setSearchPaths({_contentDirectory});
-    eng::FileUtils::createDirectory(_dataDirectory);
+    if (!eng::FileUtils::createDirectory(_dataDirectory)) {
+        _startProblem = "cannot make the data folder " + _dataDirectory + " (is a file in the way?)";
+    }
     files->setWritablePath(_dataDirectory);
     if (!files->isFileExist("Config/UIPaths.json")) {
-        eng::log("bramblo: no game content in %s (build it with ./play or tools/build.sh)",
-                 _contentDirectory.c_str());
+        _startProblem =
+            "no game content in " + _contentDirectory + " (build it with ./play or tools/build.sh)";
     }
     DesktopServices::registerAll(_contentDirectory, _picturesDirectory, [this] { requestQuit(); });
     _application.initGLContextAttrs();
+}
+
+bool GameSession::relaunch(eng::GLView* view) {
+    WindowsManager::getInstance()->clearAllWindow();
+    eng::Director::getInstance()->reset();
+    _quitRequested = false;
+    return launch(view);
 }
 
 bool GameSession::launch(eng::GLView* view) {

@@ -15,8 +15,14 @@ class GameSession {
 public:
     explicit GameSession(const HostOptions& options);
 
+    // Why the game cannot run (no data folder, no content), or "" when it can.
+    const std::string& startProblem() const { return _startProblem; }
+
     // Runs the game's launch callback on the view (which the director takes).
     bool launch(eng::GLView* view);
+    // Ends every window and scene and launches the game again on the same view, the way a game
+    // left with the back key starts again in a process that stayed alive.
+    bool relaunch(eng::GLView* view);
     AppDelegate& application() { return _application; }
 
     bool quitRequested() const { return _quitRequested; }
@@ -27,6 +33,7 @@ private:
     std::string _dataDirectory;
     std::string _picturesDirectory;
     bool _showStats;
+    std::string _startProblem;
     AppDelegate _application;
     bool _quitRequested = false;
 };

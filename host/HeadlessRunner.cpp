@@ -2,20 +2,27 @@
 
 #include "FrameTimesLog.hpp"
 #include "GameSession.hpp"
+#include "Monkey.hpp"
+#include "SceneManager.hpp"
 #include "ScriptDelivery.hpp"
 #include "engine/audio/AudioEngine.hpp"
 #include "engine/audio/SilentAudioBackend.hpp"
 #include "engine/base/Log.hpp"
+#include "engine/base/RefTracker.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "engine/render/HeadlessGLView.hpp"
 #include "engine/render/MissingPicture.hpp"
 #include "engine/render/ScreenCapture.hpp"
+#include "engine/render/TextureCache.hpp"
 #include "engine/scene/Director.hpp"
 #include "vex/Random.hpp"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <set>
+#include <unistd.h>
 
 namespace {
 
@@ -23,6 +30,21 @@ constexpr float kFrameTime = 1.0f / 60.0f;
 constexpr float kDefaultWidth = 640.0f;
 constexpr float kDefaultHeight = 960.0f;
 constexpr long kRandomSeed = 20261223;
+// Frames a monkey run goes on after its last event, so what the events started plays out.
+constexpr int kMonkeySettleFrames = 60;
+
+// Resident memory from /proc; 0 where it cannot be read.
+double residentMegabytes() {
+    long pages = 0;
+    long resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) {
+            resident = 0;
+        }
+        std::fclose(statm);
+    }
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
 
 std::string framePictureName(int frame) {
     char name[32];
@@ -40,18 +62,33 @@ HeadlessRunner::HeadlessRunner(const HostOptions& options, InputScript script)
     if (_options.outDir.empty()) {
         _options.outDir = kDefaultOutDir;
     }
-    if (_options.screenshotFrames.empty() && _options.screenshotEvery == 0) {
+    // Monkeys and soaks run long: they write only the pictures asked for.
+    const bool longRun = _options.monkeyEvents > 0 || _options.repeat > 1;
+    if (_options.screenshotFrames.empty() && _options.screenshotEvery == 0 && !longRun) {
         _options.screenshotEvery = kDefaultScreenshotEvery;
     }
 }
 
-bool HeadlessRunner::wantsPicture(int frame) const {
-    return _options.screenshotFrames.count(frame) > 0 ||
-           (_options.screenshotEvery > 0 && frame % _options.screenshotEvery == 0);
+std::vector<std::string> HeadlessRunner::pictureNames(int frame, int scriptFrame) const {
+    std::vector<std::string> names;
+    if (_options.screenshotFrames.count(frame) > 0 ||
+        (_options.screenshotEvery > 0 && frame % _options.screenshotEvery == 0)) {
+        names.push_back(framePictureName(frame));
+    }
+    for (const ScriptEvent& event : _script.eventsAt(scriptFrame)) {
+        if (event.kind == ScriptEvent::Kind::Shot) {
+            names.push_back(event.name + ".png");
+        }
+    }
+    return names;
 }
 
 int HeadlessRunner::run() {
     GameSession session(_options);
+    if (!session.startProblem().empty()) {
+        std::fprintf(stderr, "bramblo: %s\n", session.startProblem().c_str());
+        return 1;
+    }
     // Repeatable runs: the same script gives the same pictures.
     srand48(kRandomSeed);
     vex::Random::setClock([] { return static_cast<long>(eng::Director::getInstance()->getTotalFrames()); });
@@ -71,7 +108,8 @@ int HeadlessRunner::run() {
         return 1;
     }
     if (!eng::FileUtils::createDirectory(_options.outDir)) {
-        std::fprintf(stderr, "bramblo: cannot create %s\n", _options.outDir.c_str());
+        std::fprintf(stderr, "bramblo: cannot make the picture folder %s (is a file in the way?)\n",
+                     _options.outDir.c_str());
         return 1;
     }
     FrameTimesLog frameTimes(_options.frameTimesFile);
@@ -80,39 +118,82 @@ int HeadlessRunner::run() {
         return 1;
     }
 
+    eng::Director* director = eng::Director::getInstance();
+    std::optional<Monkey> monkey;
+    if (_options.monkeyEvents > 0) {
+        const eng::Size area = director->getWinSize();
+        monkey.emplace(_options.monkeyEvents, static_cast<std::uint32_t>(_options.monkeySeed), area.width,
+                       area.height);
+    }
     int pictures = 0;
-    int frame = 1;
-    for (; frame <= _options.frames && !session.quitRequested(); ++frame) {
-        for (const ScriptEvent& event : _script.eventsAt(frame)) {
-            ScriptDelivery::deliver(event, frame * static_cast<double>(kFrameTime));
-        }
-        eng::Director::getInstance()->mainLoop(kFrameTime);
-        frameTimes.record(frame);
-        std::vector<std::string> names;
-        if (wantsPicture(frame)) {
-            names.push_back(framePictureName(frame));
-        }
-        for (const ScriptEvent& event : _script.eventsAt(frame)) {
-            if (event.kind == ScriptEvent::Kind::Shot) {
-                names.push_back(event.name + ".png");
+    int frame = 0;
+    int restarts = 0;
+    bool left = false;
+    std::set<int> scenes;
+    for (int play = 1; play <= _options.repeat && !left; ++play) {
+        int settling = kMonkeySettleFrames;
+        for (int playFrame = 1; monkey ? !monkey->done() || settling-- > 0 : playFrame <= _options.frames;
+             ++playFrame) {
+            ++frame;
+            std::vector<ScriptEvent> events = _script.eventsAt(playFrame);
+            if (monkey) {
+                for (ScriptEvent& event : monkey->nextFrame()) {
+                    events.push_back(std::move(event));
+                }
             }
-        }
-        for (const std::string& name : names) {
-            const std::string path = _options.outDir + "/" + name;
-            if (eng::ScreenCapture::captureToFile(view, path, eng::Image::PngCompression::Fast)) {
-                ++pictures;
-            } else {
-                eng::log("bramblo: could not write %s", path.c_str());
+            for (const ScriptEvent& event : events) {
+                ScriptDelivery::deliver(event, frame * static_cast<double>(kFrameTime));
             }
+            const std::vector<std::string> names = pictureNames(frame, playFrame);
+            // Frame figures are only honest for frames really drawn.
+            director->setDrawsScreen(_options.drawEveryFrame || frameTimes.enabled() || !names.empty());
+            director->mainLoop(kFrameTime);
+            frameTimes.record(frame);
+            for (const std::string& name : names) {
+                const std::string path = _options.outDir + "/" + name;
+                if (eng::ScreenCapture::captureToFile(view, path, eng::Image::PngCompression::Fast)) {
+                    ++pictures;
+                } else {
+                    eng::log("bramblo: could not write %s", path.c_str());
+                }
+            }
+            scenes.insert(SceneManager::getInstance()->getCurScene());
+            if (!session.quitRequested()) {
+                continue;
+            }
+            // Monkeys and soaks go on: the game starts again in the same process, as after a relaunch.
+            if (!monkey && _options.repeat == 1) {
+                left = true;
+                break;
+            }
+            session.relaunch(view);
+            ++restarts;
+        }
+        if (_options.repeat > 1) {
+            std::printf("bramblo: play %d of %d: %zu live objects, %zu textures, %.0f MB resident\n", play,
+                        _options.repeat, eng::RefTracker::liveCount(),
+                        eng::TextureCache::getInstance()->getTextureCount(), residentMegabytes());
+            std::fflush(stdout);
         }
     }
     std::error_code ignored;
     const std::string where = std::filesystem::absolute(_options.outDir, ignored).string();
-    std::printf("bramblo: ran %d frames headless (%gx%g pixels); wrote %d picture%s to %s/\n", frame - 1,
+    std::printf("bramblo: ran %d frames headless (%gx%g pixels); wrote %d picture%s to %s/\n", frame,
                 frameSize.width, frameSize.height, pictures, pictures == 1 ? "" : "s", where.c_str());
-    if (session.quitRequested()) {
-        std::printf("bramblo: the game asked to leave after frame %d\n", frame - 1);
+    if (monkey) {
+        std::string visited;
+        for (int scene : scenes) {
+            visited += " " + std::to_string(scene);
+        }
+        std::printf("bramblo: the monkey sent %ld events (seed %d); the game restarted %d times; scenes "
+                    "visited:%s\n",
+                    monkey->sent(), _options.monkeySeed, restarts, visited.c_str());
+    } else if (restarts > 0) {
+        std::printf("bramblo: the game restarted %d times\n", restarts);
     }
-    eng::Director::getInstance()->reset();
+    if (left) {
+        std::printf("bramblo: the game asked to leave after frame %d\n", frame);
+    }
+    director->reset();
     return 0;
 }

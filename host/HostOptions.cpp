@@ -69,11 +69,22 @@ std::optional<HostOptions> parseHostOptions(int argc, const char* const* argv, s
             out = args[++i];
             return true;
         };
+        // A positive number after the option; `reason` is the error when it is not there.
+        auto positive = [&](int& out, const char* reason) {
+            std::string text;
+            if (!value(text) || !parsePositive(text, out)) {
+                error = error.empty() ? reason : error;
+                return false;
+            }
+            return true;
+        };
         std::string text;
         if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--draw-every-frame") {
+            options.drawEveryFrame = true;
         } else if (arg == "--stats") {
             options.stats = true;
         } else if (arg == "--size") {
@@ -82,20 +93,25 @@ std::optional<HostOptions> parseHostOptions(int argc, const char* const* argv, s
                 return std::nullopt;
             }
         } else if (arg == "--frames") {
-            if (!value(text) || !parsePositive(text, options.frames)) {
-                error = error.empty() ? "--frames takes a positive number" : error;
+            if (!positive(options.frames, "--frames takes a positive number"))
                 return std::nullopt;
-            }
         } else if (arg == "--screenshot-at") {
             if (!value(text) || !parseFrameList(text, options.screenshotFrames)) {
                 error = error.empty() ? "--screenshot-at takes frame numbers separated by commas" : error;
                 return std::nullopt;
             }
         } else if (arg == "--screenshot-every") {
-            if (!value(text) || !parsePositive(text, options.screenshotEvery)) {
-                error = error.empty() ? "--screenshot-every takes a positive number of frames" : error;
+            if (!positive(options.screenshotEvery, "--screenshot-every takes a positive number of frames"))
                 return std::nullopt;
-            }
+        } else if (arg == "--monkey") {
+            if (!positive(options.monkeyEvents, "--monkey takes a positive number of events"))
+                return std::nullopt;
+        } else if (arg == "--seed") {
+            if (!positive(options.monkeySeed, "--seed takes a positive number"))
+                return std::nullopt;
+        } else if (arg == "--repeat") {
+            if (!positive(options.repeat, "--repeat takes a positive number of plays"))
+                return std::nullopt;
         } else if (arg == "--out") {
             if (!value(options.outDir))
                 return std::nullopt;
@@ -149,6 +165,12 @@ Headless only:
   --out DIR             where pictures go (created if missing; default bramblo-frames)
   --screenshot-at N[,M...]  write DIR/frame-NNNNNN.png after drawing those frames
   --screenshot-every K  write a picture after every K-th frame
+  --draw-every-frame    draw the screen on every frame (by default only the frames pictured)
+  --monkey N            send N random events (taps, drags, back keys, tilts, shakes) in bursts;
+                        the run lasts until they are sent, and a game left by a back key restarts
+  --seed S              the monkey's random seed (default 1)
+  --repeat N            play the input script N times in one process, --frames frames each,
+                        printing live objects, textures and resident memory after each play
 
 Controls in the window:
   mouse                 the finger (press, drag, release)

@@ -18,7 +18,14 @@ struct HostOptions {
     std::string outDir;
     std::set<int> screenshotFrames;
     int screenshotEvery = 0;
+    // Headless: draw the screen on every frame, not only on the frames written as pictures.
+    bool drawEveryFrame = false;
     std::string inputFile;
+    // Headless: random events sent by a monkey with this seed (0 events = no monkey).
+    int monkeyEvents = 0;
+    int monkeySeed = 1;
+    // Headless: the script played this many times in one process, --frames frames each.
+    int repeat = 1;
     std::string dataDir;
     std::string picturesDir;
     std::string logFile;

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace {
@@ -12,11 +14,12 @@ constexpr int kMaxFrame = 100000000;
 bool parseNumber(const std::string& text, float& out) {
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || !std::isfinite(value)) {
+    if (text.empty() || *end != '\0' || std::fabs(value) > std::numeric_limits<float>::max()) {
         return false;
     }
+    // Checked after narrowing too: a double past the float range becomes infinity.
     out = static_cast<float>(value);
-    return true;
+    return std::isfinite(out);
 }
 
 // Splits the line into words, dropping a comment.
@@ -105,6 +108,11 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
 }
 
 std::optional<InputScript> InputScript::load(const std::string& path, std::string& error) {
+    // A folder opens as a stream on Linux and reads as nothing, which would pass for an empty script.
+    if (std::filesystem::is_directory(path)) {
+        error = "is a folder, not an input script";
+        return std::nullopt;
+    }
     std::ifstream in(path);
     if (!in) {
         error = "cannot read " + path;

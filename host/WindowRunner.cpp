@@ -62,6 +62,10 @@ bool WindowRunner::open() {
 
 int WindowRunner::run() {
     GameSession session(_options);
+    if (!session.startProblem().empty()) {
+        std::fprintf(stderr, "bramblo: %s\n", session.startProblem().c_str());
+        return 1;
+    }
     eng::AudioEngine::getInstance()->setBackend(eng::openDesktopAudioBackend());
     if (!session.launch(_view)) {
         std::fprintf(stderr, "bramblo: the game did not start\n");

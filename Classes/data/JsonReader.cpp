@@ -15,7 +15,8 @@ rapidjson::Document* JsonReader::open(const std::string& path) {
     }
     const std::string text = eng::FileUtils::getInstance()->getStringFromFile(path);
     auto document = std::make_unique<rapidjson::Document>();
-    document->Parse(text.c_str(), text.size());
+    // Iterative: a file nested millions deep must not exhaust the stack.
+    document->Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
     if (document->HasParseError()) {
         eng::log("JsonReader::open %s failed: %s at offset %zu", path.c_str(),
                  rapidjson::GetParseError_En(document->GetParseError()), document->GetErrorOffset());

@@ -46,11 +46,23 @@ bool writeBytes(const char* data, std::size_t size, const std::string& fullPath)
         log("FileUtils: cannot write %s: %s", temporary.c_str(), std::strerror(errno));
         return false;
     }
-    const bool written = std::fwrite(data, 1, size, file) == size;
-    const bool flushed = std::fflush(file) == 0 && ::fsync(fileno(file)) == 0;
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !flushed || !closed || std::rename(temporary.c_str(), fullPath.c_str()) != 0) {
-        log("FileUtils: cannot write %s", fullPath.c_str());
+    // The first step that fails names the reason; errno is read before anything else can change it.
+    const char* failedStep = nullptr;
+    int reason = 0;
+    auto step = [&](bool done, const char* name) {
+        if (!done && !failedStep) {
+            failedStep = name;
+            reason = errno;
+        }
+    };
+    step(std::fwrite(data, 1, size, file) == size, "writing");
+    step(std::fflush(file) == 0 && ::fsync(fileno(file)) == 0, "flushing");
+    step(std::fclose(file) == 0, "closing");
+    if (!failedStep) {
+        step(std::rename(temporary.c_str(), fullPath.c_str()) == 0, "renaming it into place");
+    }
+    if (failedStep) {
+        log("FileUtils: cannot write %s: %s failed: %s", fullPath.c_str(), failedStep, std::strerror(reason));
         std::remove(temporary.c_str());
         return false;
     }
@@ -189,7 +201,12 @@ bool FileUtils::createDirectory(const std::string& path) {
             return false;
         }
     }
-    return pathExists(path);
+    return isDirectory(path);
+}
+
+bool FileUtils::isDirectory(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 bool FileUtils::removeFile(const std::string& path) {

@@ -38,8 +38,9 @@ public:
     // Writes through a temporary file and a rename, so readers never see half a file.
     bool writeStringToFile(const std::string& data, const std::string& fullPath) const;
     bool writeDataToFile(const std::vector<std::uint8_t>& data, const std::string& fullPath) const;
-    // Creates the directory and its missing parents.
+    // Creates the directory and its missing parents; false when something else holds the name.
     static bool createDirectory(const std::string& path);
+    static bool isDirectory(const std::string& path);
     static bool removeFile(const std::string& path);
     // "a/b/c.png" -> "a/b/"; "c.png" -> "".
     static std::string directoryOf(const std::string& path);

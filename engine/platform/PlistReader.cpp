@@ -4,8 +4,10 @@
 #include "engine/base/Log.hpp"
 #include "engine/platform/FileUtils.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <pugixml.hpp>
 
 namespace eng {
@@ -75,7 +77,10 @@ bool readNode(const pugi::xml_node& node, const std::string& sourceName, int dep
     if (name == "string" || name == "date") {
         out = Value(text);
     } else if (name == "integer") {
-        out = Value(static_cast<int>(std::strtol(text.c_str(), nullptr, 10)));
+        // Saturated: a long past the int range must not wrap into a negative size.
+        const long value = std::strtol(text.c_str(), nullptr, 10);
+        out = Value(static_cast<int>(
+            std::clamp<long>(value, std::numeric_limits<int>::lowest(), std::numeric_limits<int>::max())));
     } else if (name == "real") {
         out = Value(std::strtod(text.c_str(), nullptr));
     } else if (name == "true" || name == "false") {

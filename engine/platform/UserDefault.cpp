@@ -111,6 +111,12 @@ void UserDefault::load(const std::string& path) {
     if (!files->isFileExist(path)) {
         return;
     }
+    if (FileUtils::isDirectory(path)) {
+        log("UserDefault: %s is a directory, not a settings file; using defaults, and flushes fail until "
+            "it is moved away",
+            path.c_str());
+        return;
+    }
     std::vector<std::uint8_t> data;
     if (!files->getDataFromFile(path, data)) {
         log("UserDefault: cannot read %s; using defaults until the next flush replaces it", path.c_str());

@@ -27,11 +27,26 @@ public:
             fail(key, "is missing");
             return 0.0f;
         }
-        return found->second.asFloat();
+        return finite(key, found->second.asFloat());
     }
     float optionalNumber(const char* key) {
         auto found = _frame.find(key);
-        return found == _frame.end() ? 0.0f : found->second.asFloat();
+        return found == _frame.end() ? 0.0f : finite(key, found->second.asFloat());
+    }
+    // A number past the float range reads as infinity, which no geometry can use.
+    float finite(const char* key, float value) {
+        if (!std::isfinite(value)) {
+            fail(key, "is not a finite number");
+            return 0.0f;
+        }
+        return value;
+    }
+    float length(const char* key) {
+        const float value = number(key);
+        if (_ok && value < 0.0f) {
+            fail(key, "is negative");
+        }
+        return value;
     }
     bool flag(const char* key) {
         auto found = _frame.find(key);
@@ -63,6 +78,9 @@ public:
     }
     Size size(const char* key) {
         const std::vector<float> n = numbers(key, 2);
+        if (_ok && (n[0] < 0.0f || n[1] < 0.0f)) {
+            fail(key, "has a negative size");
+        }
         return {n[0], n[1]};
     }
     bool has(const char* key) const { return _frame.count(key) != 0; }
@@ -101,7 +119,7 @@ int inferFormat(const ValueMap& frame) {
 }
 
 void readLegacy(FrameReader& in, AtlasFrameDefinition& frame) {
-    frame.rect = Rect(in.number("x"), in.number("y"), in.number("width"), in.number("height"));
+    frame.rect = Rect(in.number("x"), in.number("y"), in.length("width"), in.length("height"));
     frame.offset = Vec2(in.optionalNumber("offsetX"), in.optionalNumber("offsetY"));
     frame.originalSize = Size(in.optionalNumber("originalWidth"), in.optionalNumber("originalHeight"));
     if (frame.originalSize.width <= 0.0f || frame.originalSize.height <= 0.0f) {

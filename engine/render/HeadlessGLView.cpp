@@ -51,6 +51,10 @@ HeadlessGLView::~HeadlessGLView() {
     GLStateCache::invalidate();
 }
 
+void HeadlessGLView::swapBuffers() {
+    glFinish();
+}
+
 bool HeadlessGLView::init(const Size& frameSizeInPixels, const GLContextAttrs& attributes) {
     _attributes = attributes;
     if (frameSizeInPixels.width < 1.0f || frameSizeInPixels.height < 1.0f) {

@@ -19,8 +19,9 @@ public:
 
     bool isOpenGLReady() const override { return _context != nullptr && _framebuffer != 0; }
     void makeCurrent() override;
-    // Nothing to present; the frame stays in the framebuffer until the next one is drawn.
-    void swapBuffers() override {}
+    // Nothing to present, but the frame is finished: the software GL otherwise keeps every
+    // queued frame's work and grows without bound. The frame stays in the framebuffer.
+    void swapBuffers() override;
     unsigned int getFramebuffer() const override { return _framebuffer; }
     // Rebuilds the framebuffer at the new size in pixels and refits the design resolution.
     void setFrameSize(const Size& frameSizeInPixels);

@@ -223,6 +223,12 @@ void Renderer::createBuffers() {
 
 namespace {
 
+// GL takes offsets into the bound buffer as pointers; made from the integer, never as null plus
+// an offset, which is undefined behaviour.
+const void* bufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(bytes));
+}
+
 // Fills the buffer from the start, growing its storage (doubling) only when the data outgrows it.
 void streamInto(GLenum target, std::size_t& capacityBytes, const void* data, std::size_t bytes) {
     if (bytes > capacityBytes) {
@@ -278,17 +284,17 @@ void Renderer::drawCommand(const Command& command) {
     GLStateCache::bindTexture(0, textureName);
     GLStateCache::setBlendFunc(command.material.blend);
 
-    const auto* base = reinterpret_cast<const char*>(command.firstVertex * sizeof(Vertex));
+    const std::size_t base = command.firstVertex * sizeof(Vertex);
     glVertexAttribPointer(GLProgram::kAttributePosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          base + offsetof(Vertex, x));
+                          bufferOffset(base + offsetof(Vertex, x)));
     glVertexAttribPointer(GLProgram::kAttributeColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                          base + offsetof(Vertex, color));
+                          bufferOffset(base + offsetof(Vertex, color)));
     glVertexAttribPointer(GLProgram::kAttributeTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          base + offsetof(Vertex, u));
+                          bufferOffset(base + offsetof(Vertex, u)));
     if (command.triangles) {
         GLStateCache::bindElementArrayBuffer(_triangleIndexBuffers[_ringSlot].name);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_SHORT,
-                       reinterpret_cast<const void*>(command.firstIndex * sizeof(std::uint16_t)));
+                       bufferOffset(command.firstIndex * sizeof(std::uint16_t)));
     } else {
         GLStateCache::bindElementArrayBuffer(_quadIndexBuffer);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.vertexCount / 4 * 6),

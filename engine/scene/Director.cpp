@@ -122,7 +122,7 @@ void Director::exitScene(Scene* scene, bool cleanup) {
 }
 
 void Director::drawFrame() {
-    if (!_view || !_view->isOpenGLReady()) {
+    if (!_drawsScreen || !_view || !_view->isOpenGLReady()) {
         return;
     }
     if (!_renderer) {
@@ -202,6 +202,7 @@ void Director::reset() {
     AutoreleasePool::drain();
     _totalFrames = 0;
     _animating = true;
+    _drawsScreen = true;
 }
 
 } // namespace eng

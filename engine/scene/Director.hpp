@@ -57,6 +57,10 @@ public:
     // read back (window capture); an empty callable removes it.
     void setFrameDrawnListener(std::function<void()> listener) { _frameDrawn = std::move(listener); }
     bool isDisplayStats() const { return _displayStats; }
+    // While off, frames run without drawing the screen (a headless run skips the frames nothing
+    // captures); render textures still draw, since the game reads them back.
+    void setDrawsScreen(bool draws) { _drawsScreen = draws; }
+    bool drawsScreen() const { return _drawsScreen; }
 
     // The view supplies the design resolution; without one the design size is 640 x 960 and
     // nothing is drawn.
@@ -99,6 +103,7 @@ private:
     double _animationInterval = 1.0 / 60.0;
     bool _animating = true;
     bool _displayStats = false;
+    bool _drawsScreen = true;
     std::function<void()> _frameDrawn;
     RefPtr<Label> _statsLabel;
     FrameTimes _lastFrameTimes;

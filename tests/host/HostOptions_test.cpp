@@ -41,10 +41,21 @@ TEST(HostOptions, ReadsTheHeadlessOptions) {
     EXPECT_EQ(options->frameTimesFile, inWorkingFolder("times.tsv"));
 }
 
+TEST(HostOptions, ReadsTheLongRunOptions) {
+    std::string error;
+    auto options = parse({"--monkey", "20000", "--seed", "9", "--repeat", "5", "--draw-every-frame"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->monkeyEvents, 20000);
+    EXPECT_EQ(options->monkeySeed, 9);
+    EXPECT_EQ(options->repeat, 5);
+    EXPECT_TRUE(options->drawEveryFrame);
+}
+
 TEST(HostOptions, RejectsBadValuesWithAReason) {
     const std::vector<std::vector<const char*>> bad = {
         {"--size", "1080"}, {"--size", "0x10"},          {"--frames", "-3"},
         {"--frames"},       {"--screenshot-at", "1,,2"}, {"--screenshot-every", "often"},
+        {"--monkey", "0"},  {"--seed", "x"},             {"--repeat"},
         {"--fly"}};
     for (const auto& args : bad) {
         std::string error;

@@ -2,6 +2,7 @@
 in a window under Xvfb when Xvfb is installed."""
 
 import os
+import re
 import shutil
 import subprocess
 import tempfile
@@ -14,6 +15,7 @@ REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 PROGRAM = os.environ.get("BRAMBLO_PROGRAM", os.path.join(REPO, "build", "host", "bramblo"))
 REFERENCE = os.path.join(REPO, "tests", "fixtures", "host", "loading-frame-60-320x480.png")
 FIRST_MILKSHAKE_STEPS = os.path.join(REPO, "docs", "demo", "milkshake-fridge-to-stirring.txt")
+SOAK_CYCLE = os.path.join(REPO, "tests", "fixtures", "host", "soak-cycle.txt")
 # Filtering may differ slightly between GL drivers; a few faint pixels are not a regression.
 CHANNEL_TOLERANCE = 24
 DIFFERING_PIXEL_SHARE = 0.01
@@ -128,6 +130,45 @@ class BrambloProgramTest(unittest.TestCase):
         result, _ = self.run_program(["--headless", "--frames", "5"], "1 back\n2 wave 3\n")
         self.assertEqual(result.returncode, 2)
         self.assertIn("line 2: unknown event 'wave'", result.stderr)
+
+    def test_paths_that_cannot_serve_stop_the_run_with_a_reason(self):
+        a_file = os.path.join(self.work, "a-file")
+        with open(a_file, "w") as file:
+            file.write("not a folder\n")
+        data = os.path.join(self.work, "data")
+        cases = [  # (name, arguments, what stderr says)
+            ("--out names a file", ["--out", a_file, "--data-dir", data], "cannot make the picture folder"),
+            ("--data-dir names a file", ["--data-dir", a_file], "cannot make the data folder"),
+            ("--input names a folder", ["--input", self.work, "--data-dir", data], "is a folder"),
+            ("--content is missing", ["--content", os.path.join(self.work, "gone"), "--data-dir", data],
+             "no game content in"),
+        ]
+        for name, args, reason in cases:
+            with self.subTest(name):
+                result = subprocess.run([PROGRAM, "--headless", "--frames", "5",
+                                         "--out", os.path.join(self.work, "shots")] + args,
+                                        capture_output=True, text=True, timeout=240)
+                self.assertNotEqual(result.returncode, 0, result.stdout)
+                self.assertIn(reason, result.stderr)
+                self.assertNotIn("wrote", result.stdout)
+
+    def test_a_monkey_plays_on_through_a_back_key_that_leaves_the_game(self):
+        # The scripted back key at the title leaves the game (as do some of the monkey's), and it
+        # starts again.
+        result, _ = self.run_program(["--headless", "--monkey", "20000", "--seed", "5"], "260 back\n")
+        self.assertEqual(result.returncode, 0, result.stderr[-2000:])
+        self.assertRegex(result.stdout, r"the monkey sent 200\d\d events \(seed 5\); the game restarted [1-9]\d* times")
+        self.assertIn("Goodbye from Bramblo!", result.stderr)
+
+    def test_a_soak_keeps_objects_and_textures_flat_from_play_to_play(self):
+        with open(SOAK_CYCLE) as file:
+            cycle = file.read()
+        result, _ = self.run_program(["--headless", "--repeat", "5", "--frames", "1150"], cycle)
+        self.assertEqual(result.returncode, 0, result.stderr[-2000:])
+        plays = re.findall(r"play (\d) of 5: (\d+) live objects, (\d+) textures, (\d+) MB resident", result.stdout)
+        self.assertEqual([int(play[0]) for play in plays], [1, 2, 3, 4, 5], result.stdout)
+        # The first play also loads what every later one shares; from then on nothing may grow.
+        self.assertEqual({play[1:3] for play in plays[1:]}, {plays[1][1:3]}, result.stdout)
 
     def test_the_window_shows_the_title_under_xvfb(self):
         xvfb = shutil.which("xvfb-run")

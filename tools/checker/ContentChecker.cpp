@@ -1,5 +1,7 @@
 #include "ContentChecker.hpp"
 
+#include "OggCheck.hpp"
+
 #include "data/ItemTbl.hpp"
 #include "data/JsonReader.hpp"
 #include "data/WindowsPathTbl.hpp"
@@ -64,7 +66,8 @@ bool parseFile(const std::string& path, rapidjson::Document& document, std::stri
         error = "missing or empty";
         return false;
     }
-    document.Parse(text.c_str(), text.size());
+    // Iterative: a file nested millions deep must not exhaust the stack.
+    document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
     if (document.HasParseError()) {
         error = std::string("not JSON: ") + rapidjson::GetParseError_En(document.GetParseError());
         return false;
@@ -404,16 +407,23 @@ void ContentChecker::checkPictures(const rapidjson::Value& pictures) {
 
 void ContentChecker::checkSounds() {
     for (RES_SOUND_ID id = 0; id < SoundMapping::kSoundCount; ++id) {
-        const std::string file = SoundMapping::getSoundPath(id);
-        if (!eng::FileUtils::getInstance()->isFileExist(file)) {
-            problem(file, "sound " + std::to_string(id) + " has no file");
-        }
+        checkSound(SoundMapping::getSoundPath(id), "sound " + std::to_string(id));
     }
     for (int id = 0; id < EFFECT_MUSIC_COUNT; ++id) {
-        const std::string file = MiniGTools::musicData(static_cast<EFFECT_MUSIC>(id)).oggPath;
-        if (!eng::FileUtils::getInstance()->isFileExist(file)) {
-            problem(file, "mini-game sound " + std::to_string(id) + " has no file");
-        }
+        checkSound(MiniGTools::musicData(static_cast<EFFECT_MUSIC>(id)).oggPath,
+                   "mini-game sound " + std::to_string(id));
+    }
+}
+
+// Decoded to the end: a file cut short still opens and plays, only shorter.
+void ContentChecker::checkSound(const std::string& file, const std::string& what) {
+    if (!eng::FileUtils::getInstance()->isFileExist(file)) {
+        problem(file, what + " has no file");
+        return;
+    }
+    const std::string reason = oggProblem(eng::FileUtils::getInstance()->getStringFromFile(file));
+    if (!reason.empty()) {
+        problem(file, what + ": " + reason);
     }
 }
 

@@ -32,6 +32,7 @@ private:
     void checkArmatures(const rapidjson::Value& armatures);
     void checkPictures(const rapidjson::Value& pictures);
     void checkSounds();
+    void checkSound(const std::string& file, const std::string& what);
     void checkBundledFiles();
     // Runs a load and turns every engine log line it writes into a problem of the file.
     template <typename Load> auto loadQuietly(const std::string& file, Load load);

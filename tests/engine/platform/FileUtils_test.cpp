@@ -58,6 +58,15 @@ TEST_F(FileUtilsTest, WritesReplaceTheFileWhole) {
     EXPECT_FALSE(files->writeStringToFile("x", dir.path() + "/no/such/dir/file"));
 }
 
+TEST_F(FileUtilsTest, MakingADirectoryWhereAFileStandsFails) {
+    const std::string file = dir.path() + "/taken";
+    writeFile(file, "x");
+    EXPECT_FALSE(FileUtils::createDirectory(file));
+    EXPECT_FALSE(FileUtils::createDirectory(file + "/below"));
+    EXPECT_TRUE(FileUtils::createDirectory(dir.path() + "/fresh/deeper"));
+    EXPECT_TRUE(FileUtils::createDirectory(dir.path() + "/fresh/deeper")) << "an existing directory is fine";
+}
+
 TEST(FileUtilsPaths, DirectoryOf) {
     EXPECT_EQ(FileUtils::directoryOf("a/b/c.png"), "a/b/");
     EXPECT_EQ(FileUtils::directoryOf("c.png"), "");

@@ -126,6 +126,18 @@ TEST_F(UserDefaultTest, AFailedFlushKeepsTheOldFileAndTheValuesInMemory) {
     EXPECT_EQ(store()->getStringForKey("name"), "new");
 }
 
+TEST_F(UserDefaultTest, ADirectoryWhereTheStoreGoesIsNamedAsOneAndTheFailedFlushSaysWhy) {
+    std::filesystem::create_directory(storePath());
+    store()->reload();
+    EXPECT_TRUE(logMentions(storePath() + " is a directory"));
+    EXPECT_FALSE(logMentions("corrupt"));
+    EXPECT_FALSE(std::filesystem::exists(storePath() + ".corrupt"));
+    store()->setStringForKey("name", "kept");
+    EXPECT_FALSE(store()->flush());
+    EXPECT_TRUE(logMentions("renaming it into place failed: Is a directory"));
+    EXPECT_EQ(store()->getStringForKey("name"), "kept");
+}
+
 TEST_F(UserDefaultTest, ACorruptStoreIsLoggedCopiedAsideAndReplacedOnlyByTheNextFlush) {
     const std::string corrupt = "<settings><entry key=\"IS_SOUND_ON\" value=\"false\"/><entr";
     writeFile(storePath(), corrupt);

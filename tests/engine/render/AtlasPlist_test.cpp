@@ -64,6 +64,41 @@ TEST(AtlasPlistTest, AFrameWithABadFieldIsSkippedWithTheFieldNamed) {
     EXPECT_TRUE(log.contains({"notdict.png", "not a dictionary"}));
 }
 
+// Sizes that are negative, or become so by wrapping or overflow, are refused in every format.
+TEST(AtlasPlistTest, ImpossibleSizesSkipTheFrameWithTheFieldNamed) {
+    const auto frames = [](const std::string& format, const std::string& fields) {
+        return "<plist><dict><key>frames</key><dict><key>f.png</key><dict>" + fields +
+               "</dict></dict><key>metadata</key><dict><key>format</key><integer>" + format +
+               "</integer></dict></dict></plist>";
+    };
+    const std::string format0 = "<key>x</key><integer>0</integer><key>y</key><integer>0</integer>";
+    const std::string format3 = "<key>textureRect</key><string>{{0,0},{4,4}}</string>"
+                                "<key>spriteOffset</key><string>{0,0}</string>"
+                                "<key>spriteSourceSize</key><string>{4,4}</string>";
+    const struct {
+        std::string text;
+        const char* field;
+    } cases[] = {
+        {frames("0", format0 + "<key>width</key><integer>4</integer><key>height</key><integer>-4</integer>"),
+         "height"},
+        {frames("0", format0 + "<key>width</key><integer>99999999999999999999</integer>"
+                               "<key>height</key><integer>-99999999999999999999</integer>"),
+         "height"},
+        {frames("0", format0 + "<key>width</key><real>1e39</real><key>height</key><integer>4</integer>"),
+         "width"},
+        {frames("3", format3 + "<key>spriteSize</key><string>{-4,4}</string>"), "spriteSize"},
+    };
+    for (const auto& c : cases) {
+        eng::Value root;
+        ASSERT_TRUE(eng::PlistReader::readString(c.text, "sizes.plist", root)) << c.text;
+        test::LogCapture log;
+        const auto atlas = eng::AtlasPlist::read(root, "sizes.plist");
+        ASSERT_TRUE(atlas) << c.text;
+        EXPECT_TRUE(atlas->frames.empty()) << c.text;
+        EXPECT_TRUE(log.contains({"f.png", std::string("field ") + c.field})) << c.text;
+    }
+}
+
 TEST(AtlasPlistTest, AnUnknownFormatOrMissingFramesRejectTheFile) {
     for (const char* file : {"atlas_unknown_format.plist", "atlas_no_frames.plist"}) {
         eng::Value root;

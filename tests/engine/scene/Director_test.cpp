@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.hpp"
 #include "engine/scene/Director.hpp"
+#include "engine/scene/RenderTexture.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "engine/testing/TestDriver.hpp"
@@ -14,6 +15,7 @@ protected:
     void TearDown() override {
         eng::Director::getInstance()->setDisplayStats(false);
         eng::Director::getInstance()->setFrameDrawnListener(nullptr);
+        eng::Director::getInstance()->setDrawsScreen(true);
         eng::FileUtils::getInstance()->setSearchPaths({});
         test::DrawingFixture::TearDown();
     }
@@ -33,6 +35,32 @@ TEST_F(DirectorDrawingTest, TheStatsOverlayAddsItsOwnDrawingAndTheDrawnListenerS
     driver.step(2);
     EXPECT_EQ(director->getRenderer()->getLastFrameStats().drawCalls, 1u);
     EXPECT_GT(director->getRenderer()->getLastFrameStats().quads, 5u);
+}
+
+TEST_F(DirectorDrawingTest, FramesWithoutTheScreenStillRunTheGameAndItsRenderTextures) {
+    eng::Director* director = eng::Director::getInstance();
+    eng::Scene* scene = eng::Scene::create();
+    eng::RenderTexture* target = eng::RenderTexture::create(8, 8);
+    scene->addChild(target);
+    int updates = 0;
+    scene->schedule(
+        [&](float) {
+            ++updates;
+            target->clear(0, 1, 0, 1);
+        },
+        "paint");
+    director->runWithScene(scene);
+    int drawn = 0;
+    director->setFrameDrawnListener([&] { ++drawn; });
+    director->setDrawsScreen(false);
+    eng::TestDriver driver;
+    driver.step(3);
+    EXPECT_EQ(drawn, 0);
+    EXPECT_GE(updates, 2);
+    EXPECT_EQ(at(target->newImage(true), 4, 4), eng::Color4B(0, 255, 0, 255));
+    director->setDrawsScreen(true);
+    driver.step(1);
+    EXPECT_EQ(drawn, 1);
 }
 
 } // namespace

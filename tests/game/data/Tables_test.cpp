@@ -34,6 +34,16 @@ TEST_F(TablesTest, ReaderCachesDocumentsAndRejectsBrokenFiles) {
     EXPECT_TRUE(reader->purge("Config/a.json"));
 }
 
+TEST_F(TablesTest, TablesNestedMillionsDeepAreReadWithoutExhaustingTheStack) {
+    constexpr std::size_t kDepth = 2000000;
+    const std::string open(kDepth, '[');
+    content.write("Config/closed.json", open + std::string(kDepth, ']'));
+    content.write("Config/unclosed.json", open);
+    JsonReader* reader = JsonReader::getInstance();
+    EXPECT_NE(reader->open("Config/closed.json"), nullptr);
+    EXPECT_EQ(reader->open("Config/unclosed.json"), nullptr);
+}
+
 TEST_F(TablesTest, LaterRowsWinAndMissingKeysReadEmpty) {
     content.write(MessageTbl::kFile, R"([
         {"MessageID": 1, "MessageInfo": "first"},

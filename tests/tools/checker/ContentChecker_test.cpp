@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <sstream>
 
 namespace {
@@ -104,6 +105,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "Shaders/GraphicsBoard_Stencil.vsh", "does not build"}),
     [](const auto& info) { return info.param.name; });
 
+TEST_F(ContentCheckerTest, ATableNestedMillionsDeepIsAProblemNotACrash) {
+    constexpr std::size_t kDepth = 2000000;
+    std::ofstream(tree() + "/Config/messageBox.json", std::ios::trunc)
+        << std::string(kDepth, '[') << std::string(kDepth, ']');
+    std::ofstream(tree() + "/Config/Item.json", std::ios::trunc) << std::string(kDepth, '{');
+    const std::vector<std::string> problems = check();
+    EXPECT_TRUE(mentions(problems, "Config/messageBox.json", "row 11 is missing"));
+    EXPECT_TRUE(mentions(problems, "Config/Item.json", "not JSON"));
+}
+
 TEST_F(ContentCheckerTest, AMissingSoundFileIsNamed) {
     fs::remove(tree() + "/Sound/android/effect_button.ogg");
     fs::remove(tree() + "/Minigames/Sound/rope.ogg");
@@ -115,6 +126,25 @@ TEST_F(ContentCheckerTest, AMissingSoundFileIsNamed) {
 TEST_F(ContentCheckerTest, AMissingLoosePictureIsNamed) {
     fs::remove(tree() + "/Minigames/Common/countdown_go.png");
     EXPECT_TRUE(mentions(check(), "Minigames/Common/countdown_go.png", "cannot be loaded"));
+}
+
+TEST_F(ContentCheckerTest, ASoundCutShortOrDamagedIsNamed) {
+    const auto cut = [&](const std::string& file, bool damage) {
+        const std::string path = tree() + "/" + file;
+        std::ifstream in(path, std::ios::binary);
+        std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (damage) {
+            bytes[bytes.size() / 2] ^= 0x55;
+        } else {
+            bytes.resize(bytes.size() / 2);
+        }
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    };
+    cut("Sound/android/effect_button.ogg", false);
+    cut("Minigames/Sound/rope.ogg", true);
+    const std::vector<std::string> problems = check();
+    EXPECT_TRUE(mentions(problems, "Sound/android/effect_button.ogg", "cut short"));
+    EXPECT_TRUE(mentions(problems, "Minigames/Sound/rope.ogg", "mini-game sound 11: "));
 }
 
 } // namespace
