@@ -24,7 +24,10 @@ std::unique_ptr<DecorativeInfo> recordOf(const Decorative* piece) {
 } // namespace
 
 void DecorativeManager::push(Decorative* piece) {
-    _decoratives.push_back(piece);
+    // A piece listed twice would be removed, and freed, twice.
+    if (std::find(_decoratives.begin(), _decoratives.end(), piece) == _decoratives.end()) {
+        _decoratives.push_back(piece);
+    }
 }
 
 void DecorativeManager::removeByObj(Decorative* piece) {
@@ -38,9 +41,10 @@ void DecorativeManager::removeByObj(Decorative* piece) {
 }
 
 void DecorativeManager::clearAllDec() {
-    std::vector<Decorative*> leaving;
-    leaving.swap(_decoratives);
-    for (Decorative* piece : leaving) {
+    // Held while they leave, so a piece whose removal frees another is not reached freed.
+    std::vector<eng::RefPtr<Decorative>> leaving(_decoratives.begin(), _decoratives.end());
+    _decoratives.clear();
+    for (const eng::RefPtr<Decorative>& piece : leaving) {
         piece->removeFromParentAndCleanup(true);
     }
 }

@@ -1,4 +1,5 @@
 #include "data/Player.hpp"
+#include "engine/base/RefTracker.hpp"
 #include "engine/events/NotificationCenter.hpp"
 #include "engine/ui/ImageView.hpp"
 #include "props/Decorative.hpp"
@@ -299,3 +300,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 } // namespace
+
+TEST_F(DecorativeTest, APiecePushedAgainIsListedOnceAndClearedOnce) {
+    Decorative* piece = make(EDECORATIVE_TYPE_FREE);
+    DecorativeManager::getInstance()->push(piece);
+    EXPECT_EQ(DecorativeManager::getInstance()->getDecoratives().size(), 1u);
+    driver.step(); // only the milkshake holds the piece now
+    const std::size_t before = eng::RefTracker::liveCount();
+    DecorativeManager::getInstance()->clearAllDec();
+    EXPECT_TRUE(DecorativeManager::getInstance()->getDecoratives().empty());
+    EXPECT_LT(eng::RefTracker::liveCount(), before);
+}

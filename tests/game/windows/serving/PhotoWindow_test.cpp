@@ -132,7 +132,6 @@ TEST_F(PhotoWindowTest, NextStartsANewPlayAtTheTitleWithNothingLeftOfThisOne) {
     Decorative* piece = Decorative::create("UI/Decorative/Pieces/cookie.png", EDECORATIVE_TYPE_FREE);
     ASSERT_NE(piece, nullptr);
     window->addChild(piece);
-    DecorativeManager::getInstance()->push(piece);
     SkGlassJamManager* jars = SkGlassJamManager::getInstance();
     ASSERT_NE(jars->getGlassJam(3), nullptr);
     window->addChild(jars->getGlassJam(3));
