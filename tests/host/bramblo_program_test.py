@@ -14,7 +14,7 @@ REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 
 PROGRAM = os.environ.get("BRAMBLO_PROGRAM", os.path.join(REPO, "build", "host", "bramblo"))
 REFERENCE = os.path.join(REPO, "tests", "fixtures", "host", "loading-frame-60-320x480.png")
-FIRST_MILKSHAKE_STEPS = os.path.join(REPO, "docs", "demo", "milkshake-fridge-to-stirring.txt")
+ONE_PLAY = os.path.join(REPO, "docs", "demo", "one-play.txt")
 SOAK_CYCLE = os.path.join(REPO, "tests", "fixtures", "host", "soak-cycle.txt")
 # Filtering may differ slightly between GL drivers; a few faint pixels are not a regression.
 CHANNEL_TOLERANCE = 24
@@ -87,15 +87,15 @@ class BrambloProgramTest(unittest.TestCase):
         self.assertGreater(differing_share(switch("on"), switch("off")), 0.1, "the tap did not turn the switch")
         self.assertLessEqual(differing_share(switch("next-launch"), switch("off")), DIFFERING_PIXEL_SHARE)
 
-    def test_a_child_plays_from_the_title_through_the_fridge_the_ingredients_and_the_stirring(self):
-        with open(FIRST_MILKSHAKE_STEPS) as file:
+    def test_a_child_plays_from_the_title_through_the_milkshake_the_jam_and_the_serving_to_the_drink_drunk(self):
+        with open(ONE_PLAY) as file:
             script = file.read()
-        result, out = self.run_program(["--headless", "--frames", "3700", "--screenshot-every", "100000"], script)
+        result, out = self.run_program(["--headless", "--frames", "10580", "--screenshot-every", "100000"], script)
         self.assertEqual(result.returncode, 0, result.stderr)
         scenes = [line for line in result.stderr.splitlines() if line.startswith("SceneManager::showScene")]
-        self.assertEqual(scenes, [f"SceneManager::showScene nType == {n}" for n in range(6)])
+        self.assertEqual(scenes, [f"SceneManager::showScene nType == {n}" for n in [*range(12), 8, 12, 13, 14, 15]])
         shots = sorted(name for name in os.listdir(out) if not name.startswith("frame"))
-        self.assertEqual(len(shots), 14, shots)
+        self.assertEqual(len(shots), 81, shots)
 
     def test_frame_times_give_one_line_per_frame_with_its_scene_and_counts(self):
         times = os.path.join(self.work, "times.tsv")
