@@ -1,19 +1,29 @@
 #include "minigames/MiniBaseLayer.hpp"
 
+#include "engine/actions/CallFunc.hpp"
 #include "engine/actions/DelayTime.hpp"
+#include "engine/actions/Fade.hpp"
+#include "engine/actions/InstantActions.hpp"
+#include "engine/actions/Jump.hpp"
+#include "engine/actions/Move.hpp"
+#include "engine/actions/Repeat.hpp"
 #include "engine/actions/Scale.hpp"
 #include "engine/actions/Sequence.hpp"
+#include "engine/actions/Spawn.hpp"
 #include "engine/audio/AudioEngine.hpp"
 #include "engine/base/Log.hpp"
+#include "engine/events/EventDispatcher.hpp"
+#include "engine/events/EventListenerTouchOneByOne.hpp"
 #include "engine/scene/Director.hpp"
 #include "engine/scene/Scene.hpp"
+#include "engine/scene/Sprite.hpp"
 #include "engine/ui/LayoutReader.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/Widget.hpp"
-#include "minigames/MiniGTools.hpp"
 #include "minigames/MiniGame.hpp"
 #include "minigames/MiniGameTable.hpp"
 #include "minigames/MiniScreen.hpp"
+#include "vex/Random.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -37,6 +47,25 @@ constexpr float kOverButtonsDelay = 1.0f;
 
 constexpr int kVisitWon = 1;
 
+constexpr int kCountInZOrder = 10;
+constexpr float kCountInScale = 4.0f;
+constexpr float kCountInShrink = 0.5f;
+constexpr float kCountInFade = 0.5f;
+constexpr float kCountInLinger = 0.5f;
+constexpr const char* kCountInPictures[] = {
+    "Minigames/Common/countdown_03.png", "Minigames/Common/countdown_02.png",
+    "Minigames/Common/countdown_01.png", "Minigames/Common/countdown_go.png"};
+
+constexpr const char* kCoinPicture = "Minigames/Common/ui_minigame_floor_stars.png";
+constexpr const char* kClockPicture = "Minigames/Common/mini_ui_info_time.png";
+constexpr int kFlyingZOrder = 10;
+constexpr float kJumpTime = 0.3f;
+constexpr float kAfterJump = 0.3f;
+constexpr float kFlyTime = 0.5f;
+constexpr float kFlyScale = 0.2f;
+constexpr float kTagOffset = 1.1f;
+constexpr float kTagScale = 0.6f;
+
 eng::AudioEngine* audio() {
     return eng::AudioEngine::getInstance();
 }
@@ -47,17 +76,151 @@ void showIf(eng::Node* node, bool visible) {
     }
 }
 
-void setNumber(eng::ui::Widget* label, int value) {
-    auto* text = dynamic_cast<eng::ui::Text*>(label);
-    if (!text) {
-        return;
-    }
-    char number[16];
-    std::snprintf(number, sizeof number, "%d", value);
-    text->setString(number);
+MiniGTools* tools() {
+    return MiniGTools::getInstance();
+}
+
+float jumpHeight() {
+    return static_cast<float>(vex::Random::below(60) + 70);
 }
 
 } // namespace
+
+void MiniBaseLayer::setText(eng::ui::Widget* widget, const std::string& text) {
+    if (auto* label = dynamic_cast<eng::ui::Text*>(widget)) {
+        label->setString(text);
+    }
+}
+
+std::string MiniBaseLayer::number(int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", value);
+    return text;
+}
+
+eng::Vec2 MiniBaseLayer::placeOf(const eng::Node* node) const {
+    return convertToNodeSpace(MiniGTools::toWorldPoint(node));
+}
+
+void MiniBaseLayer::fitGameTop(eng::ui::Widget* root) {
+    MiniScreen::fitTopPanel(root);
+    MiniScreen::stretchAcross(MiniScreen::find(root, "Img_Bar_Bg"));
+    eng::ui::Widget* pause = MiniScreen::find(root, "Button_Pause");
+    if (!pause) {
+        return;
+    }
+    pause->setPositionX(eng::Director::getInstance()->getWinSize().width - pause->getContentSize().width / 2);
+    MiniScreen::onTouchEnded(pause, [this] { showPausePanel(); });
+    _closeButtonPosition = MiniGTools::toWorldPoint(pause);
+}
+
+void MiniBaseLayer::listenForTaps(std::function<bool(eng::Touch*)> onTap) {
+    auto* listener = eng::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [onTap = std::move(onTap)](eng::Touch* touch, eng::Event*) {
+        return onTap(touch);
+    };
+    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                               this);
+}
+
+void MiniBaseLayer::startCountIn(EFFECT_MUSIC music) {
+    _countInStep = 0;
+    runAction(eng::Repeat::create(
+        eng::Sequence::create(eng::CallFunc::create([this, music] { showCountInStep(music); }),
+                              eng::DelayTime::create(kCountInStep),
+                              eng::CallFunc::create([this] { advanceCountIn(); })),
+        kCountInSteps));
+}
+
+void MiniBaseLayer::showCountInStep(EFFECT_MUSIC music) {
+    if (_countInStep < 0 || _countInStep >= kCountInSteps) {
+        return;
+    }
+    tools()->playEffect(_countInStep == kCountInSteps - 1 ? EFFECT_MUSIC_GO : EFFECT_MUSIC_321, false);
+    if (_countInStep == 0) {
+        tools()->playBgMusic(music, true);
+    }
+    eng::Sprite* picture = eng::Sprite::create(kCountInPictures[_countInStep]);
+    if (!picture) {
+        return;
+    }
+    const eng::Size window = eng::Director::getInstance()->getWinSize();
+    picture->setPosition(eng::Vec2(window.width / 2, window.height / 2));
+    picture->setScale(kCountInScale);
+    addChild(picture, kCountInZOrder);
+    picture->runAction(
+        eng::Sequence::create(eng::ScaleTo::create(kCountInShrink, 1.0f), eng::FadeOut::create(kCountInFade),
+                              eng::DelayTime::create(kCountInLinger), eng::RemoveSelf::create()));
+}
+
+void MiniBaseLayer::advanceCountIn() {
+    ++_countInStep;
+    if (_countInStep == kCountInSteps) {
+        countInOver();
+    }
+}
+
+void MiniBaseLayer::addCoin() {
+    if (_phase == kPhaseOver) {
+        return;
+    }
+    ++_score;
+    refresh();
+    tools()->playEffect(EFFECT_MUSIC_COIN1, false);
+}
+
+void MiniBaseLayer::flyCoins(int count, const eng::Vec2& from, eng::ui::Widget* label, float wait) {
+    for (int coin = 0; coin < count; ++coin) {
+        eng::Sprite* star = eng::Sprite::create(kCoinPicture);
+        if (!star) {
+            continue;
+        }
+        star->setPosition(from);
+        addChild(star, kFlyingZOrder);
+        const float x = static_cast<float>(vex::Random::below(100) - 50);
+        const eng::Vec2 hop(x, static_cast<float>(vex::Random::below(60) - 130));
+        flyToLabel(star, hop, jumpHeight(), label, wait, [this] { addCoin(); });
+    }
+}
+
+void MiniBaseLayer::flyTimePicture(const char* frame, const eng::Vec2& from, eng::ui::Widget* label,
+                                   float wait, std::function<void()> arrive) {
+    eng::Sprite* clock = eng::Sprite::create(kClockPicture);
+    if (!clock) {
+        return;
+    }
+    clock->setAnchorPoint(eng::Vec2(1.0f, 0.5f));
+    clock->setPosition(from);
+    addChild(clock, kFlyingZOrder);
+    if (eng::Sprite* tag = eng::Sprite::createWithSpriteFrameName(frame)) {
+        const eng::Size size = clock->getContentSize();
+        tag->setAnchorPoint(eng::Vec2(0.0f, 0.5f));
+        tag->setPosition(eng::Vec2(kTagOffset * size.width, size.height / 2));
+        tag->setScale(kTagScale);
+        clock->addChild(tag);
+    }
+    const eng::Vec2 hop(0.0f, static_cast<float>(vex::Random::below(60) - 130));
+    flyToLabel(clock, hop, jumpHeight(), label, wait, std::move(arrive));
+}
+
+void MiniBaseLayer::flyToLabel(eng::Node* flyer, const eng::Vec2& hop, float height, eng::ui::Widget* label,
+                               float wait, std::function<void()> arrive) {
+    const eng::Vec2 target = convertToNodeSpace(MiniGTools::toWorldPoint(label));
+    std::vector<eng::FiniteTimeAction*> flight;
+    if (wait > 0.0f) {
+        flyer->setVisible(false);
+        flight.push_back(eng::DelayTime::create(wait));
+        flight.push_back(eng::Show::create());
+    }
+    flight.push_back(eng::JumpBy::create(kJumpTime, hop, height, 1));
+    flight.push_back(eng::DelayTime::create(kAfterJump));
+    flight.push_back(
+        eng::Spawn::create(eng::MoveTo::create(kFlyTime, target), eng::ScaleTo::create(kFlyTime, kFlyScale)));
+    flight.push_back(eng::CallFunc::create(std::move(arrive)));
+    flight.push_back(eng::RemoveSelf::create());
+    flyer->runAction(eng::Sequence::create(flight));
+}
 
 bool MiniBaseLayer::init() {
     if (!eng::Layer::init()) {
@@ -65,6 +228,8 @@ bool MiniBaseLayer::init() {
     }
     _keyNode = eng::Node::create();
     addChild(_keyNode);
+    createUI();
+    startGame();
     return true;
 }
 
@@ -74,6 +239,7 @@ void MiniBaseLayer::onEnter() {
 }
 
 void MiniBaseLayer::onExit() {
+    audio()->stopAllEffects();
     keyboardOff();
     eng::Layer::onExit();
 }
@@ -251,9 +417,9 @@ void MiniBaseLayer::showGameOverPanel() {
     eng::ui::Widget* successTicket = MiniScreen::find(panel, "Label_Ticket_1");
     eng::ui::Widget* failTicket = MiniScreen::find(panel, "Label_Ticket_2");
     eng::ui::Widget* target = MiniScreen::find(panel, "Label_Ticket_3");
-    setNumber(successTicket, _score);
-    setNumber(failTicket, _score);
-    setNumber(target, MiniGameTable::getTarget(_gameIndex));
+    setText(successTicket, number(_score));
+    setText(failTicket, number(_score));
+    setText(target, number(MiniGameTable::getTarget(_gameIndex)));
     showIf(successTicket, success);
     showIf(failTicket, !success);
 

@@ -10,10 +10,7 @@
 #include "engine/actions/Scale.hpp"
 #include "engine/actions/Sequence.hpp"
 #include "engine/actions/Spawn.hpp"
-#include "engine/audio/AudioEngine.hpp"
 #include "engine/base/MakeAutoreleased.hpp"
-#include "engine/events/EventDispatcher.hpp"
-#include "engine/events/EventListenerTouchOneByOne.hpp"
 #include "engine/events/Touch.hpp"
 #include "engine/particles/ParticleBatchNode.hpp"
 #include "engine/particles/ParticleSystemQuad.hpp"
@@ -43,8 +40,6 @@ constexpr float kHammerLift = 10.0f;
 constexpr int kHammerZOrder = 8;
 constexpr int kMouseZOrder = 3;
 constexpr int kParticleZOrder = 9;
-constexpr int kFlyingZOrder = 10;
-constexpr int kCountInZOrder = 10;
 constexpr int kParticleCapacity = 500;
 
 constexpr float kBandBottom = 540.0f;
@@ -54,26 +49,8 @@ constexpr float kClimbBeyondBackground = 150.0f;
 constexpr int kWavesOfPlainMice = 4;
 constexpr int kTwoMiceEvery = 4;
 
-constexpr float kCountInScale = 4.0f;
-constexpr float kCountInShrink = 0.5f;
-constexpr float kCountInFade = 0.5f;
-constexpr float kCountInLinger = 0.5f;
-constexpr const char* kCountInPictures[] = {
-    "Minigames/Common/countdown_03.png", "Minigames/Common/countdown_02.png",
-    "Minigames/Common/countdown_01.png", "Minigames/Common/countdown_go.png"};
-
 constexpr const char* kFlashEffect = "Minigames/HitMouse/effect_dalaoshu_bao_add.plist";
 constexpr const char* kStarEffect = "Minigames/HitMouse/effect_dalaoshu_star.plist";
-constexpr const char* kCoinPicture = "Minigames/Common/ui_minigame_floor_stars.png";
-constexpr const char* kClockPicture = "Minigames/Common/mini_ui_info_time.png";
-
-constexpr float kJumpTime = 0.3f;
-constexpr float kAfterJump = 0.3f;
-constexpr float kFlyTime = 0.5f;
-constexpr float kFlyScale = 0.2f;
-constexpr float kTagOffset = 1.1f;
-constexpr float kTagScale = 0.6f;
-
 constexpr const char* kTickKey = "MiniHitMouseScene::tick";
 constexpr const char* kWaveKey = "MiniHitMouseScene::wave";
 
@@ -96,18 +73,6 @@ MiniGTools* tools() {
     return MiniGTools::getInstance();
 }
 
-void setText(eng::ui::Widget* widget, const std::string& text) {
-    if (auto* label = dynamic_cast<eng::ui::Text*>(widget)) {
-        label->setString(text);
-    }
-}
-
-std::string number(int value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
-    return text;
-}
-
 // A mouse type for wave v: plain for the first waves, then half plain, 30 % zig-zag, 20 % quick.
 int drawMouseType(int wave) {
     if (wave < kWavesOfPlainMice) {
@@ -126,22 +91,7 @@ eng::Scene* MiniHitMouseScene::createScene() {
 MiniHitMouseScene::MiniHitMouseScene() {
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kFrames);
     eng::ArmatureDataManager::getInstance()->addArmatureFileInfo(kArmatureFile);
-}
-
-bool MiniHitMouseScene::init() {
-    if (!MiniBaseLayer::init()) {
-        return false;
-    }
     _gameIndex = kGameIndex;
-    createUI();
-    startGame();
-    return true;
-}
-
-void MiniHitMouseScene::onExit() {
-    // The game's effects end with the game, escape sounds included.
-    eng::AudioEngine::getInstance()->stopAllEffects();
-    MiniBaseLayer::onExit();
 }
 
 void MiniHitMouseScene::createUI() {
@@ -151,10 +101,8 @@ void MiniHitMouseScene::createUI() {
     }
     addChild(root, 0);
     _gamePanel = MiniScreen::find(root, "Panel_Game");
+    fitGameTop(root);
     fitToWindow(root);
-    eng::ui::Widget* pause = MiniScreen::find(root, "Button_Pause");
-    MiniScreen::onTouchEnded(pause, [this] { showPausePanel(); });
-    _closeButtonPosition = MiniGTools::toWorldPoint(pause);
 
     const eng::Size window = eng::Director::getInstance()->getWinSize();
     _hammer = eng::Armature::create(kArmature);
@@ -176,46 +124,32 @@ void MiniHitMouseScene::createUI() {
     setText(MiniScreen::find(root, "Label_Target"), number(MiniGameTable::getTarget(kGameIndex)));
     createParticleBatches();
 
-    _touchListener = eng::EventListenerTouchOneByOne::create();
-    _touchListener->setSwallowTouches(true);
-    _touchListener->onTouchBegan = [this](eng::Touch* touch, eng::Event*) {
+    listenForTaps([this](eng::Touch* touch) {
         const eng::Vec2 point =
             _gamePanel ? _gamePanel->convertToNodeSpace(touch->getLocation()) : touch->getLocation();
         tapAt(point.x);
         return true;
-    };
-    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(_touchListener,
-                                                                                               this);
+    });
 }
 
 void MiniHitMouseScene::fitToWindow(eng::ui::Widget* root) {
     const eng::Size window = eng::Director::getInstance()->getWinSize();
-    auto stretchAcross = [&window](eng::ui::Widget* widget) {
-        if (widget && widget->getContentSize().width > 0.0f) {
-            widget->setScaleX(window.width / widget->getContentSize().width);
-        }
-    };
-    MiniScreen::fitTopPanel(root);
-    stretchAcross(MiniScreen::find(root, "Img_Bar_Bg"));
-    if (eng::ui::Widget* pause = MiniScreen::find(root, "Button_Pause")) {
-        pause->setPositionX(window.width - pause->getContentSize().width / 2);
-    }
     eng::ui::Widget* house = MiniScreen::find(root, "Image_House");
     eng::ui::Widget* background = MiniScreen::find(root, "Image_Bg");
-    stretchAcross(background);
+    MiniScreen::stretchAcross(background);
     if (background) {
         _backgroundHeight = background->getContentSize().height;
     }
     if (house) {
         house->setPosition(eng::Vec2(window.width / 2, window.height));
-        stretchAcross(house);
+        MiniScreen::stretchAcross(house);
         if (house->getContentSize().height > 0.0f) {
             house->setScaleY((window.height - _backgroundHeight) / house->getContentSize().height);
         }
     }
     if (eng::ui::Widget* line = MiniScreen::find(root, "Image_Line")) {
         line->setPositionX(window.width / 2);
-        stretchAcross(line);
+        MiniScreen::stretchAcross(line);
     }
     if (eng::ui::Widget* board = MiniScreen::find(root, "Image_Board")) {
         board->setPositionX(window.width / 2);
@@ -269,45 +203,11 @@ void MiniHitMouseScene::startGame() {
     _wave = 0;
     _timeLeft = kPlayTime;
     _score = 0;
-    _countInStep = 0;
     refresh();
-    runAction(eng::Repeat::create(eng::Sequence::create(eng::CallFunc::create([this] { showCountIn(); }),
-                                                        eng::DelayTime::create(kCountInStep),
-                                                        eng::CallFunc::create([this] { advanceCountIn(); })),
-                                  kCountInSteps));
+    startCountIn(EFFECT_MUSIC_MOUSE_BG);
 }
 
-void MiniHitMouseScene::showCountIn() {
-    if (_countInStep < 0 || _countInStep >= kCountInSteps) {
-        return;
-    }
-    if (_countInStep == 0) {
-        tools()->playEffect(EFFECT_MUSIC_321, false);
-        tools()->playBgMusic(EFFECT_MUSIC_MOUSE_BG, true);
-    } else {
-        tools()->playEffect(_countInStep == kCountInSteps - 1 ? EFFECT_MUSIC_GO : EFFECT_MUSIC_321, false);
-    }
-    eng::Sprite* picture = eng::Sprite::create(kCountInPictures[_countInStep]);
-    if (!picture) {
-        return;
-    }
-    const eng::Size window = eng::Director::getInstance()->getWinSize();
-    picture->setPosition(eng::Vec2(window.width / 2, window.height / 2));
-    picture->setScale(kCountInScale);
-    addChild(picture, kCountInZOrder);
-    picture->runAction(
-        eng::Sequence::create(eng::ScaleTo::create(kCountInShrink, 1.0f), eng::FadeOut::create(kCountInFade),
-                              eng::DelayTime::create(kCountInLinger), eng::RemoveSelf::create()));
-}
-
-void MiniHitMouseScene::advanceCountIn() {
-    ++_countInStep;
-    if (_countInStep == kCountInSteps) {
-        beginPlay();
-    }
-}
-
-void MiniHitMouseScene::beginPlay() {
+void MiniHitMouseScene::countInOver() {
     schedule([this](float) { tick(); }, kTickInterval, kTickKey);
     schedule([this](float) { makeWave(); }, kWaveInterval, kWaveKey);
     makeWave();
@@ -443,7 +343,7 @@ void MiniHitMouseScene::hitMouse(Mouse* mouse) {
     burstAt(_flashBatch, kFlashEffect, place);
     burstAt(_starBatch, kStarEffect, place);
     tools()->playEffect(EFFECT_MUSIC_COIN2, false);
-    flyCoins(kKinds[mouse->getMouse()].coins, place);
+    flyCoins(kKinds[mouse->getMouse()].coins, place, _labelCoin, 0.0f);
 }
 
 void MiniHitMouseScene::burstAt(eng::ParticleBatchNode* batch, const char* file, const eng::Vec2& position) {
@@ -459,75 +359,21 @@ void MiniHitMouseScene::burstAt(eng::ParticleBatchNode* batch, const char* file,
     batch->addChild(burst);
 }
 
-void MiniHitMouseScene::flyCoins(int count, const eng::Vec2& from) {
-    const eng::Vec2 target = convertToNodeSpace(MiniGTools::toWorldPoint(_labelCoin));
-    for (int coin = 0; coin < count; ++coin) {
-        eng::Sprite* star = eng::Sprite::create(kCoinPicture);
-        if (!star) {
-            continue;
-        }
-        star->setPosition(from);
-        addChild(star, kFlyingZOrder);
-        const eng::Vec2 hop(static_cast<float>(vex::Random::below(100) - 50),
-                            static_cast<float>(vex::Random::below(60) - 130));
-        const float height = static_cast<float>(vex::Random::below(60) + 70);
-        star->runAction(eng::Sequence::create(
-            eng::JumpBy::create(kJumpTime, hop, height, 1), eng::DelayTime::create(kAfterJump),
-            eng::Spawn::create(eng::MoveTo::create(kFlyTime, target),
-                               eng::ScaleTo::create(kFlyTime, kFlyScale)),
-            eng::CallFunc::create([this] { addCoin(); }), eng::RemoveSelf::create()));
-    }
-}
-
-void MiniHitMouseScene::addCoin() {
-    if (_phase == kPhaseOver) {
-        return;
-    }
-    ++_score;
-    refresh();
-    tools()->playEffect(EFFECT_MUSIC_COIN1, false);
-}
-
 void MiniHitMouseScene::escape(Mouse* mouse) {
     tools()->playEffect(EFFECT_MUSIC_ESCAPE, false);
     const MouseKind& kind = kKinds[mouse->getMouse()];
     const eng::Vec2 place = placeOf(mouse);
     removeMouse(mouse);
-    eng::Sprite* clock = eng::Sprite::create(kClockPicture);
-    if (!clock) {
-        return;
-    }
-    clock->setAnchorPoint(eng::Vec2(1.0f, 0.5f));
-    clock->setPosition(place);
-    addChild(clock, kFlyingZOrder);
-    if (eng::Sprite* tag = eng::Sprite::createWithSpriteFrameName(kind.escapeFrame)) {
-        const eng::Size size = clock->getContentSize();
-        tag->setAnchorPoint(eng::Vec2(0.0f, 0.5f));
-        tag->setPosition(eng::Vec2(kTagOffset * size.width, size.height / 2));
-        tag->setScale(kTagScale);
-        clock->addChild(tag);
-    }
-    const eng::Vec2 target = convertToNodeSpace(MiniGTools::toWorldPoint(_labelTime));
-    const eng::Vec2 hop(0.0f, static_cast<float>(vex::Random::below(60) - 130));
-    const float height = static_cast<float>(vex::Random::below(60) + 70);
     const int penalty = kind.penalty;
-    clock->runAction(eng::Sequence::create(
-        eng::JumpBy::create(kJumpTime, hop, height, 1), eng::DelayTime::create(kAfterJump),
-        eng::Spawn::create(eng::MoveTo::create(kFlyTime, target), eng::ScaleTo::create(kFlyTime, kFlyScale)),
-        eng::CallFunc::create([this, penalty] {
-            _timeLeft = std::max(_timeLeft - penalty, 0);
-            refresh();
-            tools()->playEffect(EFFECT_MUSIC_DECREASE_TIME, false);
-        }),
-        eng::RemoveSelf::create()));
+    flyTimePicture(kind.escapeFrame, place, _labelTime, 0.0f, [this, penalty] {
+        _timeLeft = std::max(_timeLeft - penalty, 0);
+        refresh();
+        tools()->playEffect(EFFECT_MUSIC_DECREASE_TIME, false);
+    });
 }
 
 void MiniHitMouseScene::removeMouse(Mouse* mouse) {
     eng::RefPtr<eng::Node> keep(mouse);
     removePausableNode(mouse);
     mouse->removeFromParent();
-}
-
-eng::Vec2 MiniHitMouseScene::placeOf(const eng::Node* node) const {
-    return convertToNodeSpace(MiniGTools::toWorldPoint(node));
 }

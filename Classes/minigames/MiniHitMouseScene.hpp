@@ -8,7 +8,6 @@
 
 namespace eng {
 class Armature;
-class EventListenerTouchOneByOne;
 class ParticleBatchNode;
 class Scene;
 namespace ui {
@@ -28,8 +27,6 @@ public:
     static constexpr const char* kArmature = "HitMouseAni";
     static constexpr int kHoleCount = 4;
     static constexpr int kPlayTime = 120;
-    static constexpr float kCountInStep = 0.6f;
-    static constexpr int kCountInSteps = 4;
     static constexpr float kTickInterval = 1.0f;
     static constexpr float kWaveInterval = 4.0f;
 
@@ -38,11 +35,8 @@ public:
 
     // Loads the game's frames and armature.
     MiniHitMouseScene();
-    bool init() override;
-    void onExit() override;
     void refresh() override;
-
-    void startGame();
+    void startGame() override;
     // A tap at x in the play field's space.
     void tapAt(float x);
     void makeWave();
@@ -50,7 +44,6 @@ public:
     int getTimeLeft() const { return _timeLeft; }
     void setTimeLeft(int seconds) { _timeLeft = seconds; }
     int getWave() const { return _wave; }
-    int getCountInStep() const { return _countInStep; }
     int getHammerHole() const { return _hammerHole; }
     eng::Armature* getHammer() const { return _hammer; }
     // The left edges x0 .. x4 of the holes.
@@ -64,28 +57,22 @@ public:
     const std::vector<int>& getUsedHoles() const { return _usedHoles; }
 
 protected:
+    void createUI() override;
     void replaceWithNewGame() override;
+    void countInOver() override;
 
 private:
-    void createUI();
     void fitToWindow(eng::ui::Widget* root);
     void measureHoles();
     void createParticleBatches();
-    void showCountIn();
-    void advanceCountIn();
-    void beginPlay();
     void tick();
     void launchMouse(int index);
     void runPath(Mouse* mouse, int hole, float delay);
     void checkHit();
     void hitMouse(Mouse* mouse);
     void burstAt(eng::ParticleBatchNode* batch, const char* file, const eng::Vec2& position);
-    void flyCoins(int count, const eng::Vec2& from);
-    void addCoin();
     void escape(Mouse* mouse);
     void removeMouse(Mouse* mouse);
-    // The node's place in this layer's space.
-    eng::Vec2 placeOf(const eng::Node* node) const;
 
     int _timeLeft = kPlayTime;
     float _holeWidth = 0.0f;
@@ -95,7 +82,6 @@ private:
     eng::Armature* _hammer = nullptr;
     int _hammerHole = -1;
     int _wave = 0;
-    int _countInStep = 0;
     float _backgroundHeight = 0.0f;
     std::vector<int> _usedHoles;
     eng::ParticleBatchNode* _flashBatch = nullptr;
@@ -103,5 +89,4 @@ private:
     eng::ui::Widget* _labelTime = nullptr;
     eng::ui::Widget* _labelCoin = nullptr;
     eng::ui::Widget* _gamePanel = nullptr;
-    eng::EventListenerTouchOneByOne* _touchListener = nullptr;
 };
