@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/ui/ImageView.hpp"
 #include "engine/ui/LayoutReader.hpp"
+#include "minigames/MiniFishingScene.hpp"
 #include "minigames/MiniGTools.hpp"
 #include "minigames/MiniGame.hpp"
 #include "minigames/MiniGameTable.hpp"
@@ -16,12 +17,16 @@
 namespace {
 
 constexpr int kHitMouse = 0;
+constexpr int kFishing = 2;
 constexpr float kStartMargin = 10.0f;
 
 // The game's layer, initialised; null for a game without one.
 MiniBaseLayer* createGameLayer(int gameIndex) {
     if (gameIndex == kHitMouse) {
         return eng::makeAutoreleased<MiniHitMouseScene>();
+    }
+    if (gameIndex == kFishing) {
+        return eng::makeAutoreleased<MiniFishingScene>();
     }
     eng::log("MiniGamePreview: no game for index %d", gameIndex);
     return nullptr;
