@@ -10,17 +10,12 @@ Each visit must report its result (0, then 1), leave scene 2 as it was and bring
 back. Run with --print to see the input script and --storyboard for what each shot shows; set
 BRAMBLO_SHOTS=DIR to keep the pictures."""
 
-import os
-import re
-import shutil
-import subprocess
 import sys
-import tempfile
 import unittest
 
-from minigames_visits_test import (COUNT_IN, FPS, LIST_CLOSE, LOADING, MINI_BUTTON, MUSIC_PLAY, PAUSE_BUTTON,
-                                   PLAY_TIME, PREVIEW_START, PROGRAM, START_BUTTON, VERDICT_QUIT_LOST,
-                                   VERDICT_QUIT_WON, Script)
+from minigames_visits_test import (COUNT_IN, FPS, LIST_CLOSE, LOADING, MINI_BUTTON, PAUSE_BUTTON,
+                                   PLAY_TIME, PREVIEW_START, START_BUTTON, VERDICT_QUIT_LOST, VERDICT_QUIT_WON,
+                                   Script, VisitsTestCase)
 
 FISHING_ITEM = (512, 700)
 PAUSE_CLOSE = PAUSE_BUTTON
@@ -68,36 +63,10 @@ def fishing_script():
     return s
 
 
-class FishingVisitsTest(unittest.TestCase):
-    def setUp(self):
-        self.work = tempfile.mkdtemp(prefix="bramblo-fishing-")
-
-    def tearDown(self):
-        shutil.rmtree(self.work, ignore_errors=True)
-
+class FishingVisitsTest(VisitsTestCase):
     def test_fishing_lost_then_won_reports_zero_then_one_and_leaves_the_step_as_it_was(self):
-        script = fishing_script()
-        path = os.path.join(self.work, "input.txt")
-        with open(path, "w") as file:
-            file.write(script.text())
-        out = os.environ.get("BRAMBLO_SHOTS") or os.path.join(self.work, "shots")
-        result = subprocess.run([PROGRAM, "--headless", "--frames", str(script.frame + 10), "--input", path,
-                                 "--out", out, "--screenshot-every", "100000",
-                                 "--data-dir", os.path.join(self.work, "data")],
-                                capture_output=True, text=True, timeout=900)
-        self.assertEqual(result.returncode, 0, result.stderr[-3000:])
-        log = result.stderr.splitlines()
-        results = [int(m.group(1)) for line in log for m in [re.search(r"gotoMiniGameScene result == (\d+)", line)]
-                   if m]
-        self.assertEqual(results, [0, 1])
-        scenes = [line for line in log if "SceneManager::showScene" in line]
-        self.assertEqual(scenes[-1], "SceneManager::showScene nType == 2", "a visit changed the step")
-        self.assertEqual(len(scenes), 3, scenes)
-        marks = [i for i, line in enumerate(log) if "gotoMiniGameScene result" in line]
-        for begin, end in zip(marks, marks[1:] + [len(log)]):
-            self.assertIn(MUSIC_PLAY, log[begin:end])
-        for name, _ in script.shots:
-            self.assertTrue(os.path.exists(os.path.join(out, name + ".png")), name)
+        log = self.play_visits(fishing_script(), [0, 1])
+        self.assertTrue(any("MiniFishingScene::catchFish" in line for line in log), "no fish was caught")
 
 
 def main():

@@ -118,15 +118,18 @@ def visits_script():
     return s
 
 
-class MiniGameVisitsTest(unittest.TestCase):
+class VisitsTestCase(unittest.TestCase):
+    """Runs an input script through the program and checks what every visit must do."""
+
     def setUp(self):
         self.work = tempfile.mkdtemp(prefix="bramblo-minigames-")
 
     def tearDown(self):
         shutil.rmtree(self.work, ignore_errors=True)
 
-    def test_three_visits_report_zero_one_and_two_and_leave_the_step_as_it_was(self):
-        script = visits_script()
+    def play_visits(self, script, expected):
+        """Plays the script: the visits report these results, leave scene 2 as it was and bring its
+        music back, and every shot is taken. Returns the program's log lines."""
         path = os.path.join(self.work, "input.txt")
         with open(path, "w") as file:
             file.write(script.text())
@@ -139,7 +142,7 @@ class MiniGameVisitsTest(unittest.TestCase):
         log = result.stderr.splitlines()
         results = [int(m.group(1)) for line in log for m in [re.search(r"gotoMiniGameScene result == (\d+)", line)]
                    if m]
-        self.assertEqual(results, [0, 1, 2])
+        self.assertEqual(results, expected)
         scenes = [line for line in log if "SceneManager::showScene" in line]
         self.assertEqual(scenes[-1], "SceneManager::showScene nType == 2", "a visit changed the step")
         self.assertEqual(len(scenes), 3, scenes)
@@ -149,6 +152,12 @@ class MiniGameVisitsTest(unittest.TestCase):
             self.assertIn(MUSIC_PLAY, log[start:end])
         for name, _ in script.shots:
             self.assertTrue(os.path.exists(os.path.join(out, name + ".png")), name)
+        return log
+
+
+class MiniGameVisitsTest(VisitsTestCase):
+    def test_three_visits_report_zero_one_and_two_and_leave_the_step_as_it_was(self):
+        self.play_visits(visits_script(), [0, 1, 2])
 
 
 def main():
