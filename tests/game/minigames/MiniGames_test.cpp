@@ -525,6 +525,10 @@ TEST_F(FishingTest, TheFourthWaveIsTheFirstOfTwoOrThreeFishAndFishOneAfterAnothe
     ASSERT_NE(game, nullptr);
     driver.step(8 * kFrames - 2);
     EXPECT_EQ(game->getWave(), 3);
+    // Earlier fish hold still, so none swims off while the wave is counted.
+    for (Fish* fish : game->getLiveFish()) {
+        fish->stopAllActions();
+    }
     const std::size_t before = game->getLiveFish().size();
     driver.step(2);
     EXPECT_EQ(game->getWave(), 4);
