@@ -1,5 +1,6 @@
 #include "HeadlessRunner.hpp"
 
+#include "FrameTimesLog.hpp"
 #include "GameSession.hpp"
 #include "ScriptDelivery.hpp"
 #include "engine/audio/AudioEngine.hpp"
@@ -73,6 +74,11 @@ int HeadlessRunner::run() {
         std::fprintf(stderr, "bramblo: cannot create %s\n", _options.outDir.c_str());
         return 1;
     }
+    FrameTimesLog frameTimes(_options.frameTimesFile);
+    if (!frameTimes.ready()) {
+        std::fprintf(stderr, "bramblo: cannot write %s\n", _options.frameTimesFile.c_str());
+        return 1;
+    }
 
     int pictures = 0;
     int frame = 1;
@@ -81,6 +87,7 @@ int HeadlessRunner::run() {
             ScriptDelivery::deliver(event, frame * static_cast<double>(kFrameTime));
         }
         eng::Director::getInstance()->mainLoop(kFrameTime);
+        frameTimes.record(frame);
         std::vector<std::string> names;
         if (wantsPicture(frame)) {
             names.push_back(framePictureName(frame));
@@ -92,7 +99,7 @@ int HeadlessRunner::run() {
         }
         for (const std::string& name : names) {
             const std::string path = _options.outDir + "/" + name;
-            if (eng::ScreenCapture::captureToFile(view, path)) {
+            if (eng::ScreenCapture::captureToFile(view, path, eng::Image::PngCompression::Fast)) {
                 ++pictures;
             } else {
                 eng::log("bramblo: could not write %s", path.c_str());

@@ -44,8 +44,8 @@ bool parseFrameList(const std::string& text, std::set<int>& frames) {
 // Folders are fixed against the working folder at start-up, so nothing later resolves them
 // anywhere else (the content search paths, a changed working folder).
 void makeFoldersAbsolute(HostOptions& options) {
-    for (std::string* folder :
-         {&options.outDir, &options.dataDir, &options.picturesDir, &options.logFile, &options.contentDir}) {
+    for (std::string* folder : {&options.outDir, &options.dataDir, &options.picturesDir, &options.logFile,
+                                &options.contentDir, &options.frameTimesFile}) {
         std::error_code error;
         const std::filesystem::path absolute = std::filesystem::absolute(*folder, error);
         if (!folder->empty() && !error) {
@@ -114,6 +114,9 @@ std::optional<HostOptions> parseHostOptions(int argc, const char* const* argv, s
         } else if (arg == "--content") {
             if (!value(options.contentDir))
                 return std::nullopt;
+        } else if (arg == "--frame-times") {
+            if (!value(options.frameTimesFile))
+                return std::nullopt;
         } else {
             error = "unknown option " + arg + " (see --help)";
             return std::nullopt;
@@ -136,7 +139,10 @@ Window and headless:
   --pictures-dir DIR    where saved photos go
   --log FILE            also write the log to FILE
   --content DIR         the content tree to play (default: the one built with the program)
-  --stats               show draw calls, quads and the frame time in the lower-left corner
+  --stats               show draw calls, quads and the measured update and draw times (main-thread
+                        CPU) in the lower-left corner
+  --frame-times FILE    write one line per frame: frame, scene, update ms, draw ms, draw calls,
+                        quads, textures bound, live nodes (tab-separated, after a header line)
 Headless only:
   --headless            run without a window, at a fixed 1/60 s per frame
   --frames N            stop after N frames (default 600)

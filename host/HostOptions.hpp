@@ -23,6 +23,8 @@ struct HostOptions {
     std::string picturesDir;
     std::string logFile;
     std::string contentDir;
+    // Write each frame's measured times and counts here.
+    std::string frameTimesFile;
 };
 
 // Parses argv, with every folder option (and the log file) made absolute against the working

@@ -1,5 +1,6 @@
 #include "WindowRunner.hpp"
 
+#include "FrameTimesLog.hpp"
 #include "GameSession.hpp"
 #include "ScriptDelivery.hpp"
 #include "engine/audio/AudioEngine.hpp"
@@ -67,6 +68,11 @@ int WindowRunner::run() {
         return 1;
     }
     const std::string outDir = _options.outDir.empty() ? kDefaultOutDir : _options.outDir;
+    FrameTimesLog frameTimes(_options.frameTimesFile);
+    if (!frameTimes.ready()) {
+        std::fprintf(stderr, "bramblo: cannot write %s\n", _options.frameTimesFile.c_str());
+        return 1;
+    }
     std::uint64_t previous = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     bool quit = false;
@@ -74,7 +80,7 @@ int WindowRunner::run() {
     std::vector<std::string> pendingShots;
     eng::Director::getInstance()->setFrameDrawnListener([&] {
         for (const std::string& path : pendingShots) {
-            eng::ScreenCapture::captureToFile(_view, path);
+            eng::ScreenCapture::captureToFile(_view, path, eng::Image::PngCompression::Fast);
         }
         pendingShots.clear();
     });
@@ -92,6 +98,7 @@ int WindowRunner::run() {
         const double dt = std::min(kLongestFrame, static_cast<double>(now - previous) / frequency);
         previous = now;
         eng::Director::getInstance()->mainLoop(static_cast<float>(dt));
+        frameTimes.record(frame);
         if (!eng::Director::getInstance()->isAnimating()) {
             SDL_Delay(static_cast<Uint32>(eng::Director::getInstance()->getAnimationInterval() * 1000.0));
         }

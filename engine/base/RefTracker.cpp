@@ -1,10 +1,8 @@
 #include "engine/base/RefTracker.hpp"
 
 #include "engine/base/Ref.hpp"
+#include "engine/base/TypeName.hpp"
 
-#include <cstdlib>
-#include <cxxabi.h>
-#include <memory>
 #include <typeinfo>
 #include <unordered_set>
 
@@ -14,13 +12,6 @@ namespace {
 std::unordered_set<const Ref*>& liveObjects() {
     static auto* objects = new std::unordered_set<const Ref*>();
     return *objects;
-}
-
-std::string demangle(const char* mangled) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                std::free);
-    return status == 0 && name ? std::string(name.get()) : std::string(mangled);
 }
 } // namespace
 
@@ -39,7 +30,7 @@ std::size_t RefTracker::liveCount() {
 std::map<std::string, std::size_t> RefTracker::liveCountsByType() {
     std::map<std::string, std::size_t> counts;
     for (const Ref* object : liveObjects()) {
-        ++counts[demangle(typeid(*object).name())];
+        ++counts[readableTypeName(typeid(*object))];
     }
     return counts;
 }

@@ -15,6 +15,9 @@ namespace eng {
 class Image : public Ref {
 public:
     enum class Format { RGBA8, RGB8 };
+    // Small is for pictures a person keeps; Fast (zlib level 1, sub and up filters) takes about a
+    // third of the time for a sixth more bytes, for frames written by the dozen.
+    enum class PngCompression { Small, Fast };
 
     // Larger pictures are refused: no content needs them and they would exhaust memory.
     static constexpr int kMaxSide = 8192;
@@ -46,9 +49,11 @@ public:
     Color4B getPixel(int x, int y) const;
 
     // PNG bytes of the picture, RGBA or (dropping alpha) RGB; empty if encoding fails.
-    std::vector<std::uint8_t> encodePng(bool withAlpha) const;
+    std::vector<std::uint8_t> encodePng(bool withAlpha,
+                                        PngCompression compression = PngCompression::Small) const;
     // Writes a PNG file at the full path; false (logged) when it cannot be written.
-    bool saveToFile(const std::string& fullPath, bool withAlpha = true) const;
+    bool saveToFile(const std::string& fullPath, bool withAlpha = true,
+                    PngCompression compression = PngCompression::Small) const;
 
 private:
     friend struct AutoreleaseAccess;

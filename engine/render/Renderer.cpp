@@ -95,6 +95,7 @@ void Renderer::beginFrame(GLView* view) {
     GLStateCache::invalidate();
     createBuffers();
     _stats = Stats();
+    _lastDrawnTexture = 0;
     const Size frame = view->getFrameSize();
     glBindFramebuffer(GL_FRAMEBUFFER, view->getFramebuffer());
     glDisable(GL_SCISSOR_TEST);
@@ -269,7 +270,12 @@ void Renderer::drawCommand(const Command& command) {
         _appliedState = command.programState.get();
     }
     Texture2D* texture = command.texture ? command.texture.get() : whiteTexture();
-    GLStateCache::bindTexture(0, texture ? texture->getName() : 0);
+    const unsigned int textureName = texture ? texture->getName() : 0;
+    if (textureName != _lastDrawnTexture) {
+        ++_stats.textureBinds;
+        _lastDrawnTexture = textureName;
+    }
+    GLStateCache::bindTexture(0, textureName);
     GLStateCache::setBlendFunc(command.material.blend);
 
     const auto* base = reinterpret_cast<const char*>(command.firstVertex * sizeof(Vertex));

@@ -37,6 +37,8 @@ public:
         unsigned int drawCalls = 0;
         std::size_t quads = 0;
         std::size_t triangles = 0;
+        // Draw calls whose texture differs from the one before.
+        unsigned int textureBinds = 0;
     };
 
     Renderer();
@@ -132,6 +134,8 @@ private:
 
     Stats _stats;
     Stats _lastFrameStats;
+    // The texture of the frame's last draw call (0 before the first).
+    unsigned int _lastDrawnTexture = 0;
 };
 
 } // namespace eng

@@ -54,9 +54,10 @@ Image* ScreenCapture::captureImage(GLView* view) {
                            static_cast<int>(frame.height), true);
 }
 
-bool ScreenCapture::captureToFile(GLView* view, const std::string& fullPath) {
+bool ScreenCapture::captureToFile(GLView* view, const std::string& fullPath,
+                                  Image::PngCompression compression) {
     const Image* image = captureImage(view);
-    return image && image->saveToFile(fullPath, true);
+    return image && image->saveToFile(fullPath, true, compression);
 }
 
 } // namespace eng

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "engine/render/Image.hpp"
+
 #include <string>
 
 namespace eng {
 
 class GLView;
-class Image;
 
 // Reads frames back from GL into images.
 class ScreenCapture {
@@ -14,7 +15,8 @@ public:
     // swaps), top row first. Autoreleased; null (logged) without a ready view.
     static Image* captureImage(GLView* view);
     // The same, written as a PNG file at the full path. False (logged) on failure.
-    static bool captureToFile(GLView* view, const std::string& fullPath);
+    static bool captureToFile(GLView* view, const std::string& fullPath,
+                              Image::PngCompression compression = Image::PngCompression::Small);
     // RGBA pixels of a framebuffer's lower-left width x height block; topRowFirst puts the
     // picture's top row first (as PNG files keep it), otherwise rows come bottom-up as GL keeps
     // them. The result holds premultiplied alpha. Autoreleased; null on a bad size.

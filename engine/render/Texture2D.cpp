@@ -4,6 +4,7 @@
 #include "engine/base/MakeAutoreleased.hpp"
 #include "engine/render/GLStateCache.hpp"
 #include "engine/render/Image.hpp"
+#include "engine/render/PremultipliedAlpha.hpp"
 
 #include <vector>
 
@@ -31,21 +32,6 @@ GLFormat glFormatOf(Texture2D::PixelFormat format) {
     return {GL_RGBA, GL_UNSIGNED_BYTE};
 }
 
-std::uint8_t premultiply(std::uint8_t channel, std::uint8_t alpha) {
-    return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
-}
-
-std::vector<std::uint8_t> premultiplied(const std::vector<std::uint8_t>& rgba) {
-    std::vector<std::uint8_t> out(rgba);
-    for (std::size_t i = 0; i + 3 < out.size(); i += 4) {
-        const std::uint8_t alpha = out[i + 3];
-        out[i] = premultiply(out[i], alpha);
-        out[i + 1] = premultiply(out[i + 1], alpha);
-        out[i + 2] = premultiply(out[i + 2], alpha);
-    }
-    return out;
-}
-
 } // namespace
 
 Texture2D* Texture2D::createWithImage(const Image* image) {
@@ -54,7 +40,8 @@ Texture2D* Texture2D::createWithImage(const Image* image) {
 
 Texture2D* Texture2D::createWithData(const void* data, PixelFormat format, int pixelsWide, int pixelsHigh,
                                      bool premultipliedAlpha) {
-    return makeAutoreleased<Texture2D>(&Texture2D::initWithData, data, format, pixelsWide, pixelsHigh, premultipliedAlpha);
+    return makeAutoreleased<Texture2D>(&Texture2D::initWithData, data, format, pixelsWide, pixelsHigh,
+                                       premultipliedAlpha);
 }
 
 Texture2D::~Texture2D() {
@@ -77,7 +64,7 @@ bool Texture2D::initWithImage(const Image* image) {
         return initWithData(image->getData().data(), PixelFormat::RGBA8888, image->getWidth(),
                             image->getHeight(), true);
     }
-    const std::vector<std::uint8_t> pixels = premultiplied(image->getData());
+    const std::vector<std::uint8_t> pixels = premultipliedRgba(image->getData());
     return initWithData(pixels.data(), PixelFormat::RGBA8888, image->getWidth(), image->getHeight(), true);
 }
 

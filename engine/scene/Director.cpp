@@ -3,6 +3,7 @@
 #include "engine/actions/ActionManager.hpp"
 #include "engine/base/AutoreleasePool.hpp"
 #include "engine/base/Log.hpp"
+#include "engine/base/ThreadCpuClock.hpp"
 #include "engine/events/EventDispatcher.hpp"
 #include "engine/platform/Device.hpp"
 #include "engine/render/GLView.hpp"
@@ -76,12 +77,14 @@ void Director::mainLoop(float dt) {
     if (!_animating) {
         return;
     }
+    const double start = ThreadCpuClock::nowMilliseconds();
+    _drawMs = 0.0;
     _eventDispatcher->dispatchQueuedInput();
     _scheduler->update(dt);
-    _lastFrameTime = dt;
     applyPendingScene();
     drawFrame();
     AutoreleasePool::drain();
+    _lastFrameTimes = {ThreadCpuClock::nowMilliseconds() - start - _drawMs, _drawMs};
     ++_totalFrames;
 }
 
@@ -125,21 +128,24 @@ void Director::drawFrame() {
     if (!_renderer) {
         _renderer = std::make_unique<Renderer>();
     }
+    const double start = ThreadCpuClock::nowMilliseconds();
     _renderer->beginFrame(_view.get());
     if (_runningScene) {
         _runningScene->visit(_renderer.get(), AffineTransform::IDENTITY);
     }
     if (_displayStats) {
-        drawStats(_lastFrameTime);
+        drawStats();
     }
     _renderer->endFrame();
+    _drawMs = ThreadCpuClock::nowMilliseconds() - start;
     if (_frameDrawn) {
         _frameDrawn();
     }
     _view->swapBuffers();
 }
 
-void Director::drawStats(float dt) {
+// The figures are the previous frame's: this one is still being drawn.
+void Director::drawStats() {
     constexpr float kStatsFontSize = 18.0f;
     constexpr float kMargin = 8.0f;
     if (!_statsLabel) {
@@ -148,9 +154,9 @@ void Director::drawStats(float dt) {
         _statsLabel->setTextColor(Color4B(40, 40, 40, 255));
     }
     const Renderer::Stats& last = _renderer->getLastFrameStats();
-    char text[96];
-    std::snprintf(text, sizeof text, "%u draws  %zu quads  %.1f ms", last.drawCalls, last.quads,
-                  dt * 1000.0f);
+    char text[128];
+    std::snprintf(text, sizeof text, "%u draws  %zu quads  update %.2f ms  draw %.2f ms", last.drawCalls,
+                  last.quads, _lastFrameTimes.updateMs, _lastFrameTimes.drawMs);
     _statsLabel->setString(text);
     const Vec2 origin = getVisibleOrigin();
     _statsLabel->setPosition(origin.x + kMargin, origin.y + kMargin);

@@ -24,6 +24,13 @@ class Scheduler;
 // take effect in its scene-change step, never inside a callback.
 class Director {
 public:
+    // Main-thread CPU time of the last frame: update is input, the scheduler, a scene change and
+    // the pool drain; draw is visiting the scene and submitting it (not presenting, not capturing).
+    struct FrameTimes {
+        double updateMs = 0.0;
+        double drawMs = 0.0;
+    };
+
     static Director* getInstance();
 
     // The first scene; applied in the next frame.
@@ -44,6 +51,7 @@ public:
     void stopAnimation() { _animating = false; }
     bool isAnimating() const { return _animating; }
     unsigned int getTotalFrames() const { return _totalFrames; }
+    const FrameTimes& getLastFrameTimes() const { return _lastFrameTimes; }
     void setDisplayStats(bool display) { _displayStats = display; }
     // Called after each frame is drawn and before it is presented, while its pixels can still be
     // read back (window capture); an empty callable removes it.
@@ -76,7 +84,7 @@ private:
     void enterScene(Scene* scene);
     void exitScene(Scene* scene, bool cleanup);
     void drawFrame();
-    void drawStats(float dt);
+    void drawStats();
 
     std::unique_ptr<Scheduler> _scheduler;
     RefPtr<ActionManager> _actionManager;
@@ -93,7 +101,9 @@ private:
     bool _displayStats = false;
     std::function<void()> _frameDrawn;
     RefPtr<Label> _statsLabel;
-    float _lastFrameTime = 0.0f;
+    FrameTimes _lastFrameTimes;
+    // Draw time of the frame being run, measured inside drawFrame.
+    double _drawMs = 0.0;
     unsigned int _totalFrames = 0;
     const Size _designSizeWithoutView{640.0f, 960.0f};
 };

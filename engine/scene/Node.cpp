@@ -32,13 +32,18 @@ Node* Node::create() {
     return makeAutoreleased<Node>();
 }
 
-Node::Node() : _orderOfArrival(nextOrderOfArrival()) {}
+std::size_t Node::_liveCount = 0;
+
+Node::Node() : _orderOfArrival(nextOrderOfArrival()) {
+    ++_liveCount;
+}
 
 bool Node::init() {
     return true;
 }
 
 Node::~Node() {
+    --_liveCount;
     for (Node* child : _children) {
         child->_parent = nullptr;
         child->release();

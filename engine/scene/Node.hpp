@@ -32,6 +32,9 @@ public:
     virtual bool init();
     ~Node() override;
 
+    // Nodes alive now, in a scene or not: a count that keeps growing is a leak.
+    static std::size_t getLiveCount() { return _liveCount; }
+
     // Tree. Adding a child that already has a parent is a programmer error.
     virtual void addChild(Node* child, int localZOrder = 0, int tag = kInvalidTag);
     void addChild(Node* child, int localZOrder, const std::string& name);
@@ -166,6 +169,8 @@ protected:
     void forEachChildSnapshot(const std::function<void(Node*)>& visitor) const;
 
 private:
+    static std::size_t _liveCount;
+
     void insertChild(Node* child, int localZOrder);
     void detachChild(Node* child, bool cleanup);
     void refreshCascadedAppearance(Node* child) const;

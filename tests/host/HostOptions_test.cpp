@@ -19,10 +19,10 @@ std::string inWorkingFolder(const std::string& name) {
 TEST(HostOptions, ReadsTheHeadlessOptions) {
     std::string error;
     auto options = parse(
-        {"--headless",      "--stats",   "--frames",           "300",         "--out",          "shots",
-         "--screenshot-at", "1,125,126", "--screenshot-every", "60",          "--input",        "play.txt",
-         "--size",          "1080x1920", "--data-dir",         "data",        "--pictures-dir", "pics",
-         "--log",           "log.txt",   "--content",          "/opt/content"},
+        {"--headless",      "--stats",   "--frames",           "300",          "--out",          "shots",
+         "--screenshot-at", "1,125,126", "--screenshot-every", "60",           "--input",        "play.txt",
+         "--size",          "1080x1920", "--data-dir",         "data",         "--pictures-dir", "pics",
+         "--log",           "log.txt",   "--content",          "/opt/content", "--frame-times",  "times.tsv"},
         error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
@@ -38,6 +38,7 @@ TEST(HostOptions, ReadsTheHeadlessOptions) {
     EXPECT_EQ(options->picturesDir, inWorkingFolder("pics"));
     EXPECT_EQ(options->logFile, inWorkingFolder("log.txt"));
     EXPECT_EQ(options->contentDir, "/opt/content");
+    EXPECT_EQ(options->frameTimesFile, inWorkingFolder("times.tsv"));
 }
 
 TEST(HostOptions, RejectsBadValuesWithAReason) {

@@ -95,6 +95,35 @@ class BrambloProgramTest(unittest.TestCase):
         shots = sorted(name for name in os.listdir(out) if not name.startswith("frame"))
         self.assertEqual(len(shots), 14, shots)
 
+    def test_frame_times_give_one_line_per_frame_with_its_scene_and_counts(self):
+        times = os.path.join(self.work, "times.tsv")
+        result, _ = self.run_program(["--headless", "--frames", "140", "--screenshot-every", "1000",
+                                      "--frame-times", times], "")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        with open(times) as file:
+            lines = file.read().splitlines()
+        self.assertEqual(lines[0].split("\t"), ["frame", "scene", "update_ms", "draw_ms", "draw_calls", "quads",
+                                                "textures_bound", "live_nodes"])
+        rows = [line.split("\t") for line in lines[1:]]
+        self.assertEqual([int(row[0]) for row in rows], list(range(1, 141)))
+        for row in rows:
+            self.assertEqual(len(row), 8, row)
+            update, draw = float(row[2]), float(row[3])
+            draws, quads, binds, nodes = (int(value) for value in row[4:])
+            self.assertTrue(update >= 0 and draw >= 0, row)
+            self.assertTrue(1 <= binds <= draws and quads > 0 and nodes > 0, row)
+        # The loading screen's 125 frames, then the title.
+        scenes = [row[1] for row in rows]
+        self.assertEqual(scenes[0], "LoginScene")
+        self.assertEqual(scenes[-1], "MainScene/0")
+        self.assertEqual(scenes.index("MainScene/0"), scenes.count("LoginScene"))
+
+    def test_an_unwritable_frame_times_file_stops_the_run(self):
+        missing = os.path.join(self.work, "no-such-folder", "times.tsv")
+        result, _ = self.run_program(["--headless", "--frames", "2", "--frame-times", missing], "")
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("cannot write " + missing, result.stderr)
+
     def test_a_malformed_script_stops_the_run_with_its_line(self):
         result, _ = self.run_program(["--headless", "--frames", "5"], "1 back\n2 wave 3\n")
         self.assertEqual(result.returncode, 2)

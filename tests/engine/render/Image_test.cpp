@@ -23,13 +23,20 @@ protected:
     void TearDown() override { eng::AutoreleasePool::drain(); }
 };
 
-TEST_F(ImageTest, PngRoundTripKeepsEveryByteAndTheFormat) {
-    for (const eng::Image::Format format : {eng::Image::Format::RGBA8, eng::Image::Format::RGB8}) {
+TEST_F(ImageTest, PngRoundTripKeepsEveryByteAndTheFormatAtEitherCompression) {
+    using Format = eng::Image::Format;
+    using Compression = eng::Image::PngCompression;
+    const std::pair<Format, Compression> cases[] = {{Format::RGBA8, Compression::Small},
+                                                    {Format::RGB8, Compression::Small},
+                                                    {Format::RGBA8, Compression::Fast},
+                                                    {Format::RGB8, Compression::Fast}};
+    for (const auto& [format, compression] : cases) {
+        SCOPED_TRACE(static_cast<int>(compression));
         const int bytesPerPixel = format == eng::Image::Format::RGBA8 ? 4 : 3;
         const std::vector<std::uint8_t> pixels = pattern(7, 5, bytesPerPixel);
         const eng::Image* original = eng::Image::createWithPixels(pixels, 7, 5, format, false);
         ASSERT_NE(original, nullptr);
-        const std::vector<std::uint8_t> png = original->encodePng(true);
+        const std::vector<std::uint8_t> png = original->encodePng(true, compression);
         const eng::Image* decoded = eng::Image::createWithPngData(png.data(), png.size(), "round trip");
         ASSERT_NE(decoded, nullptr);
         EXPECT_EQ(decoded->getFormat(), format);

@@ -67,6 +67,7 @@ TEST_F(RendererTest, ConsecutiveQuadsOfOneMaterialCostOneDrawCall) {
     EXPECT_EQ(renderer.getLastFrameStats().quads, 500u);
 }
 
+// Texture binds count only the draw calls that change texture: a blend change keeps it.
 TEST_F(RendererTest, EveryChangeOfTextureBlendOrPrimitiveStartsADrawCall) {
     const eng::Material first{textures[0], nullptr, eng::BlendFunc::ALPHA_PREMULTIPLIED};
     const eng::Material second{textures[1], nullptr, eng::BlendFunc::ALPHA_PREMULTIPLIED};
@@ -75,10 +76,11 @@ TEST_F(RendererTest, EveryChangeOfTextureBlendOrPrimitiveStartsADrawCall) {
         const char* name;
         std::vector<const eng::Material*> sequence;
         unsigned int drawCalls;
+        unsigned int textureBinds;
     } cases[] = {
-        {"two textures interleaved", {&first, &second, &first, &second, &first, &second}, 6},
-        {"two textures in runs", {&first, &first, &first, &second, &second, &first}, 3},
-        {"blend change", {&first, &first, &additive, &first}, 3},
+        {"two textures interleaved", {&first, &second, &first, &second, &first, &second}, 6, 6},
+        {"two textures in runs", {&first, &first, &first, &second, &second, &first}, 3, 3},
+        {"blend change", {&first, &first, &additive, &first}, 3, 1},
     };
     for (const auto& c : cases) {
         renderer.beginFrame(view);
@@ -87,6 +89,7 @@ TEST_F(RendererTest, EveryChangeOfTextureBlendOrPrimitiveStartsADrawCall) {
         }
         renderer.endFrame();
         EXPECT_EQ(renderer.getLastFrameStats().drawCalls, c.drawCalls) << c.name;
+        EXPECT_EQ(renderer.getLastFrameStats().textureBinds, c.textureBinds) << c.name;
     }
 
     const eng::Vertex triangle[3] = {{0, 0, kRed, 0, 0}, {8, 0, kRed, 0, 0}, {0, 8, kRed, 0, 0}};

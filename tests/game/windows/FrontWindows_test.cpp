@@ -2,6 +2,7 @@
 #include "WindowType.hpp"
 #include "engine/events/EventDispatcher.hpp"
 #include "engine/events/EventListenerKeyboard.hpp"
+#include "engine/platform/FileUtils.hpp"
 #include "engine/platform/HostBridge.hpp"
 #include "engine/render/Image.hpp"
 #include "engine/render/SpriteFrameCache.hpp"
@@ -83,6 +84,29 @@ TEST_F(FrontWindowsTest, TheLoadingBarFillsInOneHundredAndTwentyFiveFramesAndMov
         changes += line == "SceneManager::showScene nType == 0" ? 1 : 0;
     }
     EXPECT_EQ(changes, 1u);
+}
+
+// The title's first frame only builds nodes: its pictures are read while the bar fills.
+TEST_F(FrontWindowsTest, TheTitlesPicturesAreLoadedWhileTheLoadingBarFills) {
+    const WindowInfo* main = WindowsPathTbl::getInstance()->getWindowInfoByID(EWINDOW_INDEX_MAIN);
+    ASSERT_NE(main, nullptr);
+    std::vector<std::string> pictures = {main->getImgPath()};
+    for (const char* skeleton : {"Ani/bg.png", "Ani/yun.png", "Ani/logo.png", "Ani/start.png"}) {
+        pictures.push_back(skeleton);
+    }
+    auto loaded = [](const std::string& picture) {
+        const std::string path = eng::FileUtils::getInstance()->fullPathForFilename(picture);
+        return eng::TextureCache::getInstance()->getTextureForKey(path) != nullptr;
+    };
+    for (const std::string& picture : pictures) {
+        ASSERT_FALSE(loaded(picture)) << picture;
+    }
+    eng::Director::getInstance()->replaceScene(LoginScene::createScene());
+    driver.step(10);
+    EXPECT_EQ(SceneManager::getInstance()->getCurScene(), SceneManager::kNoScene);
+    for (const std::string& picture : pictures) {
+        EXPECT_TRUE(loaded(picture)) << picture;
+    }
 }
 
 TEST_F(FrontWindowsTest, TheStartButtonTakesOneTapOnItsOutlineOnceItHasArrived) {
