@@ -1,20 +1,32 @@
 #include "minigames/MiniBaseLayer.hpp"
 
+#include "engine/actions/CallFunc.hpp"
 #include "engine/actions/DelayTime.hpp"
+#include "engine/actions/Fade.hpp"
+#include "engine/actions/InstantActions.hpp"
+#include "engine/actions/Jump.hpp"
+#include "engine/actions/Move.hpp"
+#include "engine/actions/Repeat.hpp"
 #include "engine/actions/Scale.hpp"
 #include "engine/actions/Sequence.hpp"
+#include "engine/actions/Spawn.hpp"
 #include "engine/audio/AudioEngine.hpp"
 #include "engine/base/Log.hpp"
+#include "engine/events/EventDispatcher.hpp"
+#include "engine/events/EventListenerTouchOneByOne.hpp"
 #include "engine/scene/Director.hpp"
 #include "engine/scene/Scene.hpp"
+#include "engine/scene/Sprite.hpp"
 #include "engine/ui/LayoutReader.hpp"
+#include "engine/ui/Text.hpp"
 #include "engine/ui/Widget.hpp"
-#include "minigames/MiniGTools.hpp"
 #include "minigames/MiniGame.hpp"
 #include "minigames/MiniGameTable.hpp"
 #include "minigames/MiniScreen.hpp"
+#include "vex/Random.hpp"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -35,6 +47,25 @@ constexpr float kOverButtonsDelay = 1.0f;
 
 constexpr int kVisitWon = 1;
 
+constexpr int kCountInZOrder = 10;
+constexpr float kCountInScale = 4.0f;
+constexpr float kCountInShrink = 0.5f;
+constexpr float kCountInFade = 0.5f;
+constexpr float kCountInLinger = 0.5f;
+constexpr const char* kCountInPictures[] = {
+    "Minigames/Common/countdown_03.png", "Minigames/Common/countdown_02.png",
+    "Minigames/Common/countdown_01.png", "Minigames/Common/countdown_go.png"};
+
+constexpr const char* kCoinPicture = "Minigames/Common/ui_minigame_floor_stars.png";
+constexpr const char* kClockPicture = "Minigames/Common/mini_ui_info_time.png";
+constexpr int kFlyingZOrder = 10;
+constexpr float kJumpTime = 0.3f;
+constexpr float kAfterJump = 0.3f;
+constexpr float kFlyTime = 0.5f;
+constexpr float kFlyScale = 0.2f;
+constexpr float kTagOffset = 1.1f;
+constexpr float kTagScale = 0.6f;
+
 eng::AudioEngine* audio() {
     return eng::AudioEngine::getInstance();
 }
@@ -45,7 +76,139 @@ void showIf(eng::Node* node, bool visible) {
     }
 }
 
+MiniGTools* tools() {
+    return MiniGTools::getInstance();
+}
+
+float jumpHeight() {
+    return static_cast<float>(vex::Random::below(60) + 70);
+}
+
 } // namespace
+
+eng::Vec2 MiniBaseLayer::placeOf(const eng::Node* node) const {
+    return convertToNodeSpace(MiniGTools::toWorldPoint(node));
+}
+
+void MiniBaseLayer::fitGameTop(eng::ui::Widget* root) {
+    MiniScreen::fitTopPanel(root);
+    MiniScreen::stretchAcross(MiniScreen::find(root, "Img_Bar_Bg"));
+    eng::ui::Widget* pause = MiniScreen::find(root, "Button_Pause");
+    if (!pause) {
+        return;
+    }
+    pause->setPositionX(eng::Director::getInstance()->getWinSize().width - pause->getContentSize().width / 2);
+    MiniScreen::onTouchEnded(pause, [this] { showPausePanel(); });
+    _closeButtonPosition = MiniGTools::toWorldPoint(pause);
+}
+
+void MiniBaseLayer::listenForTaps(std::function<bool(eng::Touch*)> onTap) {
+    auto* listener = eng::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [onTap = std::move(onTap)](eng::Touch* touch, eng::Event*) {
+        return onTap(touch);
+    };
+    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                               this);
+}
+
+void MiniBaseLayer::startCountIn(EFFECT_MUSIC music) {
+    _countInStep = 0;
+    runAction(eng::Repeat::create(
+        eng::Sequence::create(eng::CallFunc::create([this, music] { showCountInStep(music); }),
+                              eng::DelayTime::create(kCountInStep),
+                              eng::CallFunc::create([this] { advanceCountIn(); })),
+        kCountInSteps));
+}
+
+void MiniBaseLayer::showCountInStep(EFFECT_MUSIC music) {
+    if (_countInStep < 0 || _countInStep >= kCountInSteps) {
+        return;
+    }
+    tools()->playEffect(_countInStep == kCountInSteps - 1 ? EFFECT_MUSIC_GO : EFFECT_MUSIC_321, false);
+    if (_countInStep == 0) {
+        tools()->playBgMusic(music, true);
+    }
+    eng::Sprite* picture = eng::Sprite::create(kCountInPictures[_countInStep]);
+    if (!picture) {
+        return;
+    }
+    const eng::Size window = eng::Director::getInstance()->getWinSize();
+    picture->setPosition(eng::Vec2(window.width / 2, window.height / 2));
+    picture->setScale(kCountInScale);
+    addChild(picture, kCountInZOrder);
+    picture->runAction(
+        eng::Sequence::create(eng::ScaleTo::create(kCountInShrink, 1.0f), eng::FadeOut::create(kCountInFade),
+                              eng::DelayTime::create(kCountInLinger), eng::RemoveSelf::create()));
+}
+
+void MiniBaseLayer::advanceCountIn() {
+    ++_countInStep;
+    if (_countInStep == kCountInSteps) {
+        countInOver();
+    }
+}
+
+void MiniBaseLayer::addCoin() {
+    if (_phase == kPhaseOver) {
+        return;
+    }
+    ++_score;
+    refresh();
+    tools()->playEffect(EFFECT_MUSIC_COIN1, false);
+}
+
+void MiniBaseLayer::flyCoins(int count, const eng::Vec2& from, eng::ui::Widget* label, float wait) {
+    for (int coin = 0; coin < count; ++coin) {
+        eng::Sprite* star = eng::Sprite::create(kCoinPicture);
+        if (!star) {
+            continue;
+        }
+        star->setPosition(from);
+        addChild(star, kFlyingZOrder);
+        const float x = static_cast<float>(vex::Random::below(100) - 50);
+        const eng::Vec2 hop(x, static_cast<float>(vex::Random::below(60) - 130));
+        flyToLabel(star, hop, jumpHeight(), label, wait, [this] { addCoin(); });
+    }
+}
+
+void MiniBaseLayer::flyTimePicture(const char* frame, const eng::Vec2& from, eng::ui::Widget* label,
+                                   float wait, std::function<void()> arrive) {
+    eng::Sprite* clock = eng::Sprite::create(kClockPicture);
+    if (!clock) {
+        return;
+    }
+    clock->setAnchorPoint(eng::Vec2(1.0f, 0.5f));
+    clock->setPosition(from);
+    addChild(clock, kFlyingZOrder);
+    if (eng::Sprite* tag = eng::Sprite::createWithSpriteFrameName(frame)) {
+        const eng::Size size = clock->getContentSize();
+        tag->setAnchorPoint(eng::Vec2(0.0f, 0.5f));
+        tag->setPosition(eng::Vec2(kTagOffset * size.width, size.height / 2));
+        tag->setScale(kTagScale);
+        clock->addChild(tag);
+    }
+    const eng::Vec2 hop(0.0f, static_cast<float>(vex::Random::below(60) - 130));
+    flyToLabel(clock, hop, jumpHeight(), label, wait, std::move(arrive));
+}
+
+void MiniBaseLayer::flyToLabel(eng::Node* flyer, const eng::Vec2& hop, float height, eng::ui::Widget* label,
+                               float wait, std::function<void()> arrive) {
+    const eng::Vec2 target = convertToNodeSpace(MiniGTools::toWorldPoint(label));
+    std::vector<eng::FiniteTimeAction*> flight;
+    if (wait > 0.0f) {
+        flyer->setVisible(false);
+        flight.push_back(eng::DelayTime::create(wait));
+        flight.push_back(eng::Show::create());
+    }
+    flight.push_back(eng::JumpBy::create(kJumpTime, hop, height, 1));
+    flight.push_back(eng::DelayTime::create(kAfterJump));
+    flight.push_back(
+        eng::Spawn::create(eng::MoveTo::create(kFlyTime, target), eng::ScaleTo::create(kFlyTime, kFlyScale)));
+    flight.push_back(eng::CallFunc::create(std::move(arrive)));
+    flight.push_back(eng::RemoveSelf::create());
+    flyer->runAction(eng::Sequence::create(flight));
+}
 
 bool MiniBaseLayer::init() {
     if (!eng::Layer::init()) {
@@ -53,6 +216,8 @@ bool MiniBaseLayer::init() {
     }
     _keyNode = eng::Node::create();
     addChild(_keyNode);
+    createUI();
+    startGame();
     return true;
 }
 
@@ -62,7 +227,6 @@ void MiniBaseLayer::onEnter() {
 }
 
 void MiniBaseLayer::onExit() {
-    // A game's effects end with its scene rather than with each actor that played them.
     audio()->stopAllEffects();
     keyboardOff();
     eng::Layer::onExit();
@@ -155,16 +319,6 @@ void MiniBaseLayer::resumeMiniGame() {
         node->resume();
     }
     _panelState = kPanelPlaying;
-}
-
-void MiniBaseLayer::wirePauseButton(eng::ui::Widget* root) {
-    eng::ui::Widget* pause = MiniScreen::find(root, "Button_Pause");
-    if (!pause) {
-        return;
-    }
-    pause->setPositionX(eng::Director::getInstance()->getWinSize().width - pause->getContentSize().width / 2);
-    MiniScreen::onTouchEnded(pause, [this] { showPausePanel(); });
-    _closeButtonPosition = MiniGTools::toWorldPoint(pause);
 }
 
 void MiniBaseLayer::restoreSavedVolumes() const {

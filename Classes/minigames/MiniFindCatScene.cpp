@@ -7,8 +7,6 @@
 #include "engine/actions/Sequence.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/base/MakeAutoreleased.hpp"
-#include "engine/events/EventDispatcher.hpp"
-#include "engine/events/EventListenerTouchOneByOne.hpp"
 #include "engine/events/Touch.hpp"
 #include "engine/render/SpriteFrameCache.hpp"
 #include "engine/scene/Director.hpp"
@@ -19,8 +17,6 @@
 #include "engine/ui/Widget.hpp"
 #include "minigames/Box.hpp"
 #include "minigames/CatLevelData.hpp"
-#include "minigames/MiniCountIn.hpp"
-#include "minigames/MiniFlyingCoin.hpp"
 #include "minigames/MiniGTools.hpp"
 #include "minigames/MiniGameTable.hpp"
 #include "minigames/MiniScreen.hpp"
@@ -80,24 +76,15 @@ eng::Scene* MiniFindCatScene::createScene() {
 MiniFindCatScene::MiniFindCatScene() {
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kFrames);
     eng::ArmatureDataManager::getInstance()->addArmatureFileInfo(kArmatureFile);
-}
-
-bool MiniFindCatScene::init() {
-    if (!MiniBaseLayer::init()) {
-        return false;
-    }
     _gameIndex = kGameIndex;
-    createUI();
-    startGame();
-    return true;
 }
 
 void MiniFindCatScene::createUI() {
     eng::ui::Widget* root = eng::ui::LayoutReader::widgetFromJsonFile(kLayout);
     if (root) {
         addChild(root, 0);
+        fitGameTop(root);
         fitToWindow(root);
-        wirePauseButton(root);
         MiniScreen::setNumber(MiniScreen::find(root, "Label_Target"), MiniGameTable::getTarget(kGameIndex));
         _labelRound = MiniScreen::find(root, "Label_Round");
         _labelCoin = MiniScreen::find(root, "Label_Coin");
@@ -109,22 +96,11 @@ void MiniFindCatScene::createUI() {
         _slots[static_cast<std::size_t>(slot)] = onWindow(kBeforeFirstLevel.slots[slot]);
     }
 
-    _touchListener = eng::EventListenerTouchOneByOne::create();
-    _touchListener->setSwallowTouches(true);
-    _touchListener->onTouchBegan = [this](eng::Touch* touch, eng::Event*) {
-        return tapAt(touch->getLocation());
-    };
-    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(_touchListener,
-                                                                                               this);
+    listenForTaps([this](eng::Touch* touch) { return tapAt(touch->getLocation()); });
 }
 
 void MiniFindCatScene::fitToWindow(eng::ui::Widget* root) {
     const eng::Size window = eng::Director::getInstance()->getWinSize();
-    MiniScreen::fitTopPanel(root);
-    if (eng::ui::Widget* bar = MiniScreen::find(root, "Img_Bar_Bg");
-        bar && bar->getContentSize().width > 0.0f) {
-        bar->setScaleX(window.width / bar->getContentSize().width);
-    }
     eng::ui::Widget* background = MiniScreen::find(root, "Image_Bg");
     if (background && background->getContentSize().width > 0.0f &&
         background->getContentSize().height > 0.0f) {
@@ -147,15 +123,12 @@ void MiniFindCatScene::replaceWithNewGame() {
 }
 
 void MiniFindCatScene::startGame() {
-    _countInStep = 0;
     _level = 1;
     _score = 0;
     _phase = kPhaseShuffle;
     refresh();
     showHoldingBoxes();
-    MiniCountIn::run(
-        this, [this] { MiniCountIn::showStep(this, _countInStep, EFFECT_MUSIC_CAT_BG); },
-        [this] { advanceCountIn(); });
+    startCountIn(EFFECT_MUSIC_CAT_BG);
 }
 
 void MiniFindCatScene::showHoldingBoxes() {
@@ -170,12 +143,9 @@ void MiniFindCatScene::showHoldingBoxes() {
     }
 }
 
-void MiniFindCatScene::advanceCountIn() {
-    ++_countInStep;
-    if (_countInStep == MiniCountIn::kSteps) {
-        removeChildByTag(kHoldingTag);
-        createBoxWave();
-    }
+void MiniFindCatScene::countInOver() {
+    removeChildByTag(kHoldingTag);
+    createBoxWave();
 }
 
 void MiniFindCatScene::placeSlots(int boxCount) {
@@ -350,21 +320,10 @@ void MiniFindCatScene::pick(Box* box) {
 }
 
 void MiniFindCatScene::payCoins(int coins, const eng::Vec2& from) {
-    const eng::Vec2 target = convertToNodeSpace(MiniGTools::toWorldPoint(_labelCoin));
     for (int coin = 0; coin < coins; ++coin) {
-        runAction(eng::Sequence::create(eng::DelayTime::create(kCoinHidden),
-                                        eng::CallFunc::create([this, from, target] {
+        runAction(eng::Sequence::create(eng::DelayTime::create(kCoinHidden), eng::CallFunc::create([this, from] {
                                             tools()->playEffect(EFFECT_MUSIC_COIN2, false);
-                                            MiniFlyingCoin::fly(this, from, target, [this] { addCoin(); });
+                                            flyCoins(1, from, _labelCoin, 0.0f);
                                         })));
     }
-}
-
-void MiniFindCatScene::addCoin() {
-    if (_phase == kPhaseOver) {
-        return;
-    }
-    ++_score;
-    refresh();
-    tools()->playEffect(EFFECT_MUSIC_COIN1, false);
 }

@@ -7,7 +7,6 @@
 #include <vector>
 
 namespace eng {
-class EventListenerTouchOneByOne;
 class LayerColor;
 class Scene;
 namespace ui {
@@ -39,10 +38,9 @@ public:
 
     // Loads the game's frames and armature.
     MiniFindCatScene();
-    bool init() override;
     void refresh() override;
 
-    void startGame();
+    void startGame() override;
     // Starts the level of the level counter.
     void createBoxWave();
     void randomSwapeBox();
@@ -57,7 +55,6 @@ public:
     float getSwapTime() const { return _swapTime; }
     int getCatIndex() const { return _catIndex; }
     bool isCatFound() const { return _catFound; }
-    int getCountInStep() const { return _countInStep; }
     eng::LayerColor* getBoxLayer() const { return _boxLayer; }
     const eng::Vec2& getSlot(int slot) const { return _slots[static_cast<std::size_t>(slot)]; }
     // The boxes of the level, in the order they were made (box i began on slot i).
@@ -71,19 +68,18 @@ protected:
     void replaceWithNewGame() override;
 
 private:
-    void createUI();
+    void createUI() override;
+    // "Image_Bg" is stretched to cover the window from its centre.
     void fitToWindow(eng::ui::Widget* root);
     void showHoldingBoxes();
-    void advanceCountIn();
+    void countInOver() override;
     void placeSlots(int boxCount);
     void afterSwap();
     void pick(Box* box);
     void payCoins(int coins, const eng::Vec2& from);
-    void addCoin();
     // Puts the box on its slot's place and z-order at once.
     void settle(Box* box) const;
 
-    int _countInStep = 0;
     int _level = 1;
     int _boxCount = 0;
     float _swapTime = 0.0f;
@@ -95,5 +91,4 @@ private:
     eng::LayerColor* _boxLayer = nullptr;
     eng::ui::Widget* _labelRound = nullptr;
     eng::ui::Widget* _labelCoin = nullptr;
-    eng::EventListenerTouchOneByOne* _touchListener = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "engine/ui/ImageView.hpp"
 #include "engine/ui/LayoutReader.hpp"
 #include "minigames/MiniFindCatScene.hpp"
+#include "minigames/MiniFishingScene.hpp"
 #include "minigames/MiniGTools.hpp"
 #include "minigames/MiniGame.hpp"
 #include "minigames/MiniGameTable.hpp"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int kHitMouse = 0;
 constexpr int kFindCat = 1;
+constexpr int kFishing = 2;
 constexpr float kStartMargin = 10.0f;
 
 // The game's layer, initialised; null for a game without one.
@@ -27,6 +29,9 @@ MiniBaseLayer* createGameLayer(int gameIndex) {
     }
     if (gameIndex == kFindCat) {
         return eng::makeAutoreleased<MiniFindCatScene>();
+    }
+    if (gameIndex == kFishing) {
+        return eng::makeAutoreleased<MiniFishingScene>();
     }
     eng::log("MiniGamePreview: no game for index %d", gameIndex);
     return nullptr;

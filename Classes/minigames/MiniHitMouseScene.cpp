@@ -2,15 +2,15 @@
 
 #include "engine/actions/CallFunc.hpp"
 #include "engine/actions/DelayTime.hpp"
+#include "engine/actions/Fade.hpp"
 #include "engine/actions/InstantActions.hpp"
 #include "engine/actions/Jump.hpp"
 #include "engine/actions/Move.hpp"
+#include "engine/actions/Repeat.hpp"
 #include "engine/actions/Scale.hpp"
 #include "engine/actions/Sequence.hpp"
 #include "engine/actions/Spawn.hpp"
 #include "engine/base/MakeAutoreleased.hpp"
-#include "engine/events/EventDispatcher.hpp"
-#include "engine/events/EventListenerTouchOneByOne.hpp"
 #include "engine/events/Touch.hpp"
 #include "engine/particles/ParticleBatchNode.hpp"
 #include "engine/particles/ParticleSystemQuad.hpp"
@@ -21,9 +21,7 @@
 #include "engine/skeleton/ArmatureAnimation.hpp"
 #include "engine/skeleton/ArmatureDataManager.hpp"
 #include "engine/ui/LayoutReader.hpp"
-#include "engine/ui/Widget.hpp"
-#include "minigames/MiniCountIn.hpp"
-#include "minigames/MiniFlyingCoin.hpp"
+#include "engine/ui/Text.hpp"
 #include "minigames/MiniGTools.hpp"
 #include "minigames/MiniGameTable.hpp"
 #include "minigames/MiniScreen.hpp"
@@ -31,6 +29,7 @@
 #include "vex/Random.hpp"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -41,7 +40,6 @@ constexpr float kHammerLift = 10.0f;
 constexpr int kHammerZOrder = 8;
 constexpr int kMouseZOrder = 3;
 constexpr int kParticleZOrder = 9;
-constexpr int kFlyingZOrder = 10;
 constexpr int kParticleCapacity = 500;
 
 constexpr float kBandBottom = 540.0f;
@@ -53,15 +51,6 @@ constexpr int kTwoMiceEvery = 4;
 
 constexpr const char* kFlashEffect = "Minigames/HitMouse/effect_dalaoshu_bao_add.plist";
 constexpr const char* kStarEffect = "Minigames/HitMouse/effect_dalaoshu_star.plist";
-constexpr const char* kClockPicture = "Minigames/Common/mini_ui_info_time.png";
-
-constexpr float kJumpTime = MiniFlyingCoin::kJumpTime;
-constexpr float kAfterJump = MiniFlyingCoin::kAfterJump;
-constexpr float kFlyTime = MiniFlyingCoin::kFlyTime;
-constexpr float kFlyScale = 0.2f;
-constexpr float kTagOffset = 1.1f;
-constexpr float kTagScale = 0.6f;
-
 constexpr const char* kTickKey = "MiniHitMouseScene::tick";
 constexpr const char* kWaveKey = "MiniHitMouseScene::wave";
 
@@ -102,16 +91,7 @@ eng::Scene* MiniHitMouseScene::createScene() {
 MiniHitMouseScene::MiniHitMouseScene() {
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kFrames);
     eng::ArmatureDataManager::getInstance()->addArmatureFileInfo(kArmatureFile);
-}
-
-bool MiniHitMouseScene::init() {
-    if (!MiniBaseLayer::init()) {
-        return false;
-    }
     _gameIndex = kGameIndex;
-    createUI();
-    startGame();
-    return true;
 }
 
 void MiniHitMouseScene::createUI() {
@@ -121,8 +101,8 @@ void MiniHitMouseScene::createUI() {
     }
     addChild(root, 0);
     _gamePanel = MiniScreen::find(root, "Panel_Game");
+    fitGameTop(root);
     fitToWindow(root);
-    wirePauseButton(root);
 
     const eng::Size window = eng::Director::getInstance()->getWinSize();
     _hammer = eng::Armature::create(kArmature);
@@ -144,43 +124,32 @@ void MiniHitMouseScene::createUI() {
     MiniScreen::setNumber(MiniScreen::find(root, "Label_Target"), MiniGameTable::getTarget(kGameIndex));
     createParticleBatches();
 
-    _touchListener = eng::EventListenerTouchOneByOne::create();
-    _touchListener->setSwallowTouches(true);
-    _touchListener->onTouchBegan = [this](eng::Touch* touch, eng::Event*) {
+    listenForTaps([this](eng::Touch* touch) {
         const eng::Vec2 point =
             _gamePanel ? _gamePanel->convertToNodeSpace(touch->getLocation()) : touch->getLocation();
         tapAt(point.x);
         return true;
-    };
-    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(_touchListener,
-                                                                                               this);
+    });
 }
 
 void MiniHitMouseScene::fitToWindow(eng::ui::Widget* root) {
     const eng::Size window = eng::Director::getInstance()->getWinSize();
-    auto stretchAcross = [&window](eng::ui::Widget* widget) {
-        if (widget && widget->getContentSize().width > 0.0f) {
-            widget->setScaleX(window.width / widget->getContentSize().width);
-        }
-    };
-    MiniScreen::fitTopPanel(root);
-    stretchAcross(MiniScreen::find(root, "Img_Bar_Bg"));
     eng::ui::Widget* house = MiniScreen::find(root, "Image_House");
     eng::ui::Widget* background = MiniScreen::find(root, "Image_Bg");
-    stretchAcross(background);
+    MiniScreen::stretchAcross(background);
     if (background) {
         _backgroundHeight = background->getContentSize().height;
     }
     if (house) {
         house->setPosition(eng::Vec2(window.width / 2, window.height));
-        stretchAcross(house);
+        MiniScreen::stretchAcross(house);
         if (house->getContentSize().height > 0.0f) {
             house->setScaleY((window.height - _backgroundHeight) / house->getContentSize().height);
         }
     }
     if (eng::ui::Widget* line = MiniScreen::find(root, "Image_Line")) {
         line->setPositionX(window.width / 2);
-        stretchAcross(line);
+        MiniScreen::stretchAcross(line);
     }
     if (eng::ui::Widget* board = MiniScreen::find(root, "Image_Board")) {
         board->setPositionX(window.width / 2);
@@ -234,21 +203,11 @@ void MiniHitMouseScene::startGame() {
     _wave = 0;
     _timeLeft = kPlayTime;
     _score = 0;
-    _countInStep = 0;
     refresh();
-    MiniCountIn::run(
-        this, [this] { MiniCountIn::showStep(this, _countInStep, EFFECT_MUSIC_MOUSE_BG); },
-        [this] { advanceCountIn(); });
+    startCountIn(EFFECT_MUSIC_MOUSE_BG);
 }
 
-void MiniHitMouseScene::advanceCountIn() {
-    ++_countInStep;
-    if (_countInStep == kCountInSteps) {
-        beginPlay();
-    }
-}
-
-void MiniHitMouseScene::beginPlay() {
+void MiniHitMouseScene::countInOver() {
     schedule([this](float) { tick(); }, kTickInterval, kTickKey);
     schedule([this](float) { makeWave(); }, kWaveInterval, kWaveKey);
     makeWave();
@@ -384,7 +343,7 @@ void MiniHitMouseScene::hitMouse(Mouse* mouse) {
     burstAt(_flashBatch, kFlashEffect, place);
     burstAt(_starBatch, kStarEffect, place);
     tools()->playEffect(EFFECT_MUSIC_COIN2, false);
-    flyCoins(kKinds[mouse->getMouse()].coins, place);
+    flyCoins(kKinds[mouse->getMouse()].coins, place, _labelCoin, 0.0f);
 }
 
 void MiniHitMouseScene::burstAt(eng::ParticleBatchNode* batch, const char* file, const eng::Vec2& position) {
@@ -400,62 +359,21 @@ void MiniHitMouseScene::burstAt(eng::ParticleBatchNode* batch, const char* file,
     batch->addChild(burst);
 }
 
-void MiniHitMouseScene::flyCoins(int count, const eng::Vec2& from) {
-    const eng::Vec2 target = convertToNodeSpace(MiniGTools::toWorldPoint(_labelCoin));
-    for (int coin = 0; coin < count; ++coin) {
-        MiniFlyingCoin::fly(this, from, target, [this] { addCoin(); });
-    }
-}
-
-void MiniHitMouseScene::addCoin() {
-    if (_phase == kPhaseOver) {
-        return;
-    }
-    ++_score;
-    refresh();
-    tools()->playEffect(EFFECT_MUSIC_COIN1, false);
-}
-
 void MiniHitMouseScene::escape(Mouse* mouse) {
     tools()->playEffect(EFFECT_MUSIC_ESCAPE, false);
     const MouseKind& kind = kKinds[mouse->getMouse()];
     const eng::Vec2 place = placeOf(mouse);
     removeMouse(mouse);
-    eng::Sprite* clock = eng::Sprite::create(kClockPicture);
-    if (!clock) {
-        return;
-    }
-    clock->setAnchorPoint(eng::Vec2(1.0f, 0.5f));
-    clock->setPosition(place);
-    addChild(clock, kFlyingZOrder);
-    if (eng::Sprite* tag = eng::Sprite::createWithSpriteFrameName(kind.escapeFrame)) {
-        const eng::Size size = clock->getContentSize();
-        tag->setAnchorPoint(eng::Vec2(0.0f, 0.5f));
-        tag->setPosition(eng::Vec2(kTagOffset * size.width, size.height / 2));
-        tag->setScale(kTagScale);
-        clock->addChild(tag);
-    }
-    const eng::Vec2 target = convertToNodeSpace(MiniGTools::toWorldPoint(_labelTime));
-    const eng::Vec2 hop(0.0f, static_cast<float>(vex::Random::below(60) - 130));
-    const float height = static_cast<float>(vex::Random::below(60) + 70);
     const int penalty = kind.penalty;
-    clock->runAction(eng::Sequence::create(
-        eng::JumpBy::create(kJumpTime, hop, height, 1), eng::DelayTime::create(kAfterJump),
-        eng::Spawn::create(eng::MoveTo::create(kFlyTime, target), eng::ScaleTo::create(kFlyTime, kFlyScale)),
-        eng::CallFunc::create([this, penalty] {
-            _timeLeft = std::max(_timeLeft - penalty, 0);
-            refresh();
-            tools()->playEffect(EFFECT_MUSIC_DECREASE_TIME, false);
-        }),
-        eng::RemoveSelf::create()));
+    flyTimePicture(kind.escapeFrame, place, _labelTime, 0.0f, [this, penalty] {
+        _timeLeft = std::max(_timeLeft - penalty, 0);
+        refresh();
+        tools()->playEffect(EFFECT_MUSIC_DECREASE_TIME, false);
+    });
 }
 
 void MiniHitMouseScene::removeMouse(Mouse* mouse) {
     eng::RefPtr<eng::Node> keep(mouse);
     removePausableNode(mouse);
     mouse->removeFromParent();
-}
-
-eng::Vec2 MiniHitMouseScene::placeOf(const eng::Node* node) const {
-    return convertToNodeSpace(MiniGTools::toWorldPoint(node));
 }

@@ -2,14 +2,12 @@
 
 #include "engine/base/Rect.hpp"
 #include "minigames/MiniBaseLayer.hpp"
-#include "minigames/MiniCountIn.hpp"
 
 #include <array>
 #include <vector>
 
 namespace eng {
 class Armature;
-class EventListenerTouchOneByOne;
 class ParticleBatchNode;
 class Scene;
 namespace ui {
@@ -29,7 +27,6 @@ public:
     static constexpr const char* kArmature = "HitMouseAni";
     static constexpr int kHoleCount = 4;
     static constexpr int kPlayTime = 120;
-    static constexpr int kCountInSteps = MiniCountIn::kSteps;
     static constexpr float kTickInterval = 1.0f;
     static constexpr float kWaveInterval = 4.0f;
 
@@ -38,10 +35,8 @@ public:
 
     // Loads the game's frames and armature.
     MiniHitMouseScene();
-    bool init() override;
     void refresh() override;
-
-    void startGame();
+    void startGame() override;
     // A tap at x in the play field's space.
     void tapAt(float x);
     void makeWave();
@@ -49,7 +44,6 @@ public:
     int getTimeLeft() const { return _timeLeft; }
     void setTimeLeft(int seconds) { _timeLeft = seconds; }
     int getWave() const { return _wave; }
-    int getCountInStep() const { return _countInStep; }
     int getHammerHole() const { return _hammerHole; }
     eng::Armature* getHammer() const { return _hammer; }
     // The left edges x0 .. x4 of the holes.
@@ -63,27 +57,22 @@ public:
     const std::vector<int>& getUsedHoles() const { return _usedHoles; }
 
 protected:
+    void createUI() override;
     void replaceWithNewGame() override;
+    void countInOver() override;
 
 private:
-    void createUI();
     void fitToWindow(eng::ui::Widget* root);
     void measureHoles();
     void createParticleBatches();
-    void advanceCountIn();
-    void beginPlay();
     void tick();
     void launchMouse(int index);
     void runPath(Mouse* mouse, int hole, float delay);
     void checkHit();
     void hitMouse(Mouse* mouse);
     void burstAt(eng::ParticleBatchNode* batch, const char* file, const eng::Vec2& position);
-    void flyCoins(int count, const eng::Vec2& from);
-    void addCoin();
     void escape(Mouse* mouse);
     void removeMouse(Mouse* mouse);
-    // The node's place in this layer's space.
-    eng::Vec2 placeOf(const eng::Node* node) const;
 
     int _timeLeft = kPlayTime;
     float _holeWidth = 0.0f;
@@ -93,7 +82,6 @@ private:
     eng::Armature* _hammer = nullptr;
     int _hammerHole = -1;
     int _wave = 0;
-    int _countInStep = 0;
     float _backgroundHeight = 0.0f;
     std::vector<int> _usedHoles;
     eng::ParticleBatchNode* _flashBatch = nullptr;
@@ -101,5 +89,4 @@ private:
     eng::ui::Widget* _labelTime = nullptr;
     eng::ui::Widget* _labelCoin = nullptr;
     eng::ui::Widget* _gamePanel = nullptr;
-    eng::EventListenerTouchOneByOne* _touchListener = nullptr;
 };

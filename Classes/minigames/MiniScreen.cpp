@@ -64,8 +64,12 @@ void MiniScreen::fitBar(eng::ui::Widget* root) {
     }
     const eng::Size size = bar->getContentSize();
     bar->setPosition(eng::Vec2(0.0f, windowSize().height - size.height));
-    if (size.width > 0.0f) {
-        bar->setScaleX(windowSize().width / size.width);
+    stretchAcross(bar);
+}
+
+void MiniScreen::stretchAcross(eng::ui::Widget* widget) {
+    if (widget && widget->getContentSize().width > 0.0f) {
+        widget->setScaleX(windowSize().width / widget->getContentSize().width);
     }
 }
 

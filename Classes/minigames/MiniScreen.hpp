@@ -21,6 +21,8 @@ public:
     static void fitBackground(eng::ui::Widget* root);
     // "Panel_Top" moves to the top of the window; returns its height (0 without one).
     static float fitTopPanel(eng::ui::Widget* root);
+    // The widget spans the window's width.
+    static void stretchAcross(eng::ui::Widget* widget);
     // "Image_Bar" lies along the top of the window, as wide as the window.
     static void fitBar(eng::ui::Widget* root);
     // A new scene holding the layer; null for a null layer. Autoreleased.

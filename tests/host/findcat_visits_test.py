@@ -11,13 +11,10 @@ slots below come from a first run). Run with --print to see the input script and
 --storyboard for what each shot shows; set BRAMBLO_SHOTS=DIR to keep the pictures."""
 
 import re
-import shutil
 import sys
-import tempfile
-import unittest
 
 from minigames_visits_test import (COUNT_IN, FPS, LIST_CLOSE, LOADING, MINI_BUTTON, PREVIEW_START, START_BUTTON,
-                                   VERDICT_QUIT_LOST, VERDICT_QUIT_WON, Script, main, play, visit_results)
+                                   VERDICT_QUIT_LOST, VERDICT_QUIT_WON, Script, VisitsTestCase, main, play, visit_results)
 
 FINDCAT_ITEM = (320, 700)
 CENTRE = (320, 480)
@@ -109,13 +106,7 @@ def findcat_script():
     return s
 
 
-class FindCatVisitsTest(unittest.TestCase):
-    def setUp(self):
-        self.work = tempfile.mkdtemp(prefix="bramblo-findcat-")
-
-    def tearDown(self):
-        shutil.rmtree(self.work, ignore_errors=True)
-
+class FindCatVisitsTest(VisitsTestCase):
     def test_a_lost_and_a_won_game_report_zero_and_one(self):
         log = play(self, findcat_script())
         cats = [int(m.group(1)) for line in log for m in [re.search(r"the cat is on slot (\d+)", line)] if m]

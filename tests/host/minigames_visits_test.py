@@ -143,19 +143,28 @@ def visit_results(test, log):
     return [int(re.search(r"gotoMiniGameScene result == (\d+)", log[i]).group(1)) for i in marks]
 
 
-class MiniGameVisitsTest(unittest.TestCase):
+def assert_step_unchanged(test, log):
+    """The visits come back to scene 2 without showing another scene."""
+    scenes = [line for line in log if "SceneManager::showScene" in line]
+    test.assertEqual(scenes[-1], "SceneManager::showScene nType == 2", "a visit changed the step")
+    test.assertEqual(len(scenes), 3, scenes)
+
+
+class VisitsTestCase(unittest.TestCase):
+    """Gives each test a work folder of its own."""
+
     def setUp(self):
         self.work = tempfile.mkdtemp(prefix="bramblo-minigames-")
 
     def tearDown(self):
         shutil.rmtree(self.work, ignore_errors=True)
 
+
+class MiniGameVisitsTest(VisitsTestCase):
     def test_three_visits_report_zero_one_and_two_and_leave_the_step_as_it_was(self):
         log = play(self, visits_script())
         self.assertEqual(visit_results(self, log), [0, 1, 2])
-        scenes = [line for line in log if "SceneManager::showScene" in line]
-        self.assertEqual(scenes[-1], "SceneManager::showScene nType == 2", "a visit changed the step")
-        self.assertEqual(len(scenes), 3, scenes)
+        assert_step_unchanged(self, log)
 
 
 def main(make_script=visits_script):

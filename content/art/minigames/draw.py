@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the SVG sources of the mini-games' pictures (the shared screens and panels, the
 count-in, the hit-the-mouse field and its armature's parts, the find-the-cat room and its
-armature's parts, the three games' cards) into the folders beside this script, and removes
-pictures no drawing makes any more. Run it after
+armature's parts, the fishing sea, boat, hook and fish, the three games' cards) into the
+folders beside this script, and removes pictures no drawing makes any more. Run it after
 changing a drawing; the output is the same every run.
 
     python3 content/art/minigames/draw.py"""
@@ -16,11 +16,12 @@ sys.path.insert(0, os.path.join(HERE, "..", "front"))
 import art_cards  # noqa: E402
 import art_cat  # noqa: E402
 import art_field  # noqa: E402
+import art_fishing  # noqa: E402
 import art_mouse  # noqa: E402
 import art_screens  # noqa: E402
 from kit import save_folders  # noqa: E402
 
-MODULES = [art_cards, art_cat, art_field, art_mouse, art_screens]
+MODULES = [art_cards, art_cat, art_field, art_fishing, art_mouse, art_screens]
 
 
 def main():
