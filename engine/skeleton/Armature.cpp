@@ -1,4 +1,5 @@
 #include "engine/skeleton/Armature.hpp"
+#include "engine/base/MissingContent.hpp"
 
 #include "engine/base/Log.hpp"
 #include "engine/base/MakeAutoreleased.hpp"
@@ -15,6 +16,7 @@ bool Armature::initWithName(const std::string& name) {
     _data = ArmatureDataManager::getInstance()->getArmatureData(name);
     if (!_data) {
         log("armature %s: not in the armature data store (load its file first)", name.c_str());
+        MissingContent::note(MissingContent::Kind::Skeleton, name);
         return false;
     }
     if (!Node::init()) {
