@@ -1,6 +1,7 @@
 #include "HeadlessRunner.hpp"
 
 #include "GameSession.hpp"
+#include "RunInput.hpp"
 #include "ScriptDelivery.hpp"
 #include "engine/audio/AudioEngine.hpp"
 #include "engine/audio/SilentAudioBackend.hpp"
@@ -34,12 +35,12 @@ std::string framePictureName(int frame) {
 HeadlessRunner::HeadlessRunner(const HostOptions& options, InputScript script)
     : _options(options), _script(std::move(script)) {
     if (_options.frames == 0) {
-        _options.frames = kDefaultFrames;
+        _options.frames = _options.autoplay ? kAutoplayFrames : kDefaultFrames;
     }
     if (_options.outDir.empty()) {
         _options.outDir = kDefaultOutDir;
     }
-    if (_options.screenshotFrames.empty() && _options.screenshotEvery == 0) {
+    if (_options.screenshotFrames.empty() && _options.screenshotEvery == 0 && !_options.autoplay) {
         _options.screenshotEvery = kDefaultScreenshotEvery;
     }
 }
@@ -51,6 +52,12 @@ bool HeadlessRunner::wantsPicture(int frame) const {
 
 int HeadlessRunner::run() {
     GameSession session(_options);
+    RunInput input(_options, std::move(_script));
+    std::string error;
+    if (!input.open(error)) {
+        std::fprintf(stderr, "bramblo: %s\n", error.c_str());
+        return 2;
+    }
     // Repeatable runs: the same script gives the same pictures.
     srand48(kRandomSeed);
     vex::Random::setClock([] { return static_cast<long>(eng::Director::getInstance()->getTotalFrames()); });
@@ -76,8 +83,9 @@ int HeadlessRunner::run() {
 
     int pictures = 0;
     int frame = 1;
-    for (; frame <= _options.frames && !session.quitRequested(); ++frame) {
-        for (const ScriptEvent& event : _script.eventsAt(frame)) {
+    for (; frame <= _options.frames && !session.quitRequested() && !input.finished(); ++frame) {
+        const std::vector<ScriptEvent> events = input.eventsAt(frame);
+        for (const ScriptEvent& event : events) {
             ScriptDelivery::deliver(event, frame * static_cast<double>(kFrameTime));
         }
         eng::Director::getInstance()->mainLoop(kFrameTime);
@@ -85,7 +93,7 @@ int HeadlessRunner::run() {
         if (wantsPicture(frame)) {
             names.push_back(framePictureName(frame));
         }
-        for (const ScriptEvent& event : _script.eventsAt(frame)) {
+        for (const ScriptEvent& event : events) {
             if (event.kind == ScriptEvent::Kind::Shot) {
                 names.push_back(event.name + ".png");
             }
@@ -106,6 +114,7 @@ int HeadlessRunner::run() {
     if (session.quitRequested()) {
         std::printf("bramblo: the game asked to leave after frame %d\n", frame - 1);
     }
+    const int status = input.finish(_options.outDir);
     eng::Director::getInstance()->reset();
-    return 0;
+    return status;
 }

@@ -8,6 +8,8 @@
 class HeadlessRunner {
 public:
     static constexpr int kDefaultFrames = 600;
+    // The robot stops by itself; this only ends a run that never does.
+    static constexpr int kAutoplayFrames = 60 * 60 * 30;
     static constexpr int kDefaultScreenshotEvery = 60;
     static constexpr const char* kDefaultOutDir = "bramblo-frames";
 

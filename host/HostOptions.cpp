@@ -45,7 +45,8 @@ bool parseFrameList(const std::string& text, std::set<int>& frames) {
 // anywhere else (the content search paths, a changed working folder).
 void makeFoldersAbsolute(HostOptions& options) {
     for (std::string* folder :
-         {&options.outDir, &options.dataDir, &options.picturesDir, &options.logFile, &options.contentDir}) {
+         {&options.outDir, &options.dataDir, &options.picturesDir, &options.logFile, &options.contentDir,
+          &options.recordFile}) {
         std::error_code error;
         const std::filesystem::path absolute = std::filesystem::absolute(*folder, error);
         if (!folder->empty() && !error) {
@@ -74,6 +75,18 @@ std::optional<HostOptions> parseHostOptions(int argc, const char* const* argv, s
             options.help = true;
         } else if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--autoplay") {
+            options.autoplay = true;
+        } else if (arg == "--strict") {
+            options.strict = true;
+        } else if (arg == "--seed") {
+            if (!value(text) || !parsePositive(text, options.seed)) {
+                error = error.empty() ? "--seed takes a positive number" : error;
+                return std::nullopt;
+            }
+        } else if (arg == "--record") {
+            if (!value(options.recordFile))
+                return std::nullopt;
         } else if (arg == "--stats") {
             options.stats = true;
         } else if (arg == "--size") {
@@ -136,10 +149,16 @@ Window and headless:
   --pictures-dir DIR    where saved photos go
   --log FILE            also write the log to FILE
   --content DIR         the content tree to play (default: the one built with the program)
+  --autoplay            the robot plays from launch by touches, keys and tilts, one picture per
+                        step and DIR/storyboard.png; exits non-zero when a step stalls
+  --seed N              varies the robot's choices (default 1); the same seed, the same pictures
+  --record FILE         write every input event as an input script, for --input
+  --strict              list the content asked for and not found, and exit non-zero if any
+                        (always on with --autoplay)
   --stats               show draw calls, quads and the frame time in the lower-left corner
 Headless only:
   --headless            run without a window, at a fixed 1/60 s per frame
-  --frames N            stop after N frames (default 600)
+  --frames N            stop after N frames (default 600; with --autoplay, when the robot stops)
   --out DIR             where pictures go (created if missing; default bramblo-frames)
   --screenshot-at N[,M...]  write DIR/frame-NNNNNN.png after drawing those frames
   --screenshot-every K  write a picture after every K-th frame

@@ -23,6 +23,13 @@ struct HostOptions {
     std::string picturesDir;
     std::string logFile;
     std::string contentDir;
+    // The robot plays from launch, with its choices drawn from the seed.
+    bool autoplay = false;
+    int seed = 1;
+    // Writes every input event as an input script.
+    std::string recordFile;
+    // Missing content fails the run (always so in autoplay).
+    bool strict = false;
 };
 
 // Parses argv, with every folder option (and the log file) made absolute against the working

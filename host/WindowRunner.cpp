@@ -1,6 +1,7 @@
 #include "WindowRunner.hpp"
 
 #include "GameSession.hpp"
+#include "RunInput.hpp"
 #include "ScriptDelivery.hpp"
 #include "engine/audio/AudioEngine.hpp"
 #include "engine/audio/DesktopAudioBackend.hpp"
@@ -61,6 +62,12 @@ bool WindowRunner::open() {
 
 int WindowRunner::run() {
     GameSession session(_options);
+    RunInput input(_options, std::move(_script));
+    std::string error;
+    if (!input.open(error)) {
+        std::fprintf(stderr, "bramblo: %s\n", error.c_str());
+        return 2;
+    }
     eng::AudioEngine::getInstance()->setBackend(eng::openDesktopAudioBackend());
     if (!session.launch(_view)) {
         std::fprintf(stderr, "bramblo: the game did not start\n");
@@ -78,10 +85,10 @@ int WindowRunner::run() {
         }
         pendingShots.clear();
     });
-    for (int frame = 1; !quit && !session.quitRequested(); ++frame) {
+    for (int frame = 1; !quit && !session.quitRequested() && !input.finished(); ++frame) {
         handleEvents(session, quit);
         const double timestamp = SDL_GetTicks() / 1000.0;
-        for (const ScriptEvent& event : _script.eventsAt(frame)) {
+        for (const ScriptEvent& event : input.eventsAt(frame)) {
             ScriptDelivery::deliver(event, timestamp);
             if (event.kind == ScriptEvent::Kind::Shot && eng::FileUtils::createDirectory(outDir)) {
                 pendingShots.push_back(outDir + "/" + event.name + ".png");
@@ -97,10 +104,11 @@ int WindowRunner::run() {
         }
     }
     eng::Director::getInstance()->setFrameDrawnListener(nullptr);
+    const int status = input.finish(outDir);
     eng::Director::getInstance()->reset();
     eng::AudioEngine::getInstance()->setBackend(nullptr);
     _view->release();
-    return 0;
+    return status;
 }
 
 void WindowRunner::handleEvents(GameSession& session, bool& quit) {
