@@ -1,4 +1,5 @@
 #include "windows/WindowBase.hpp"
+#include "engine/base/MissingContent.hpp"
 
 #include "SceneManager.hpp"
 #include "ScreenGlobals.hpp"
@@ -90,7 +91,11 @@ eng::ui::Widget* WindowBase::loadLayout(EWINDOW_INDEX index) {
 }
 
 eng::ui::Widget* WindowBase::findWidget(const std::string& name) const {
-    return _layout ? eng::ui::Helper::seekWidgetByName(_layout, name) : nullptr;
+    eng::ui::Widget* widget = _layout ? eng::ui::Helper::seekWidgetByName(_layout, name) : nullptr;
+    if (_layout && !widget) {
+        eng::MissingContent::note(eng::MissingContent::Kind::Widget, name);
+    }
+    return widget;
 }
 
 void WindowBase::fitBackground() const {

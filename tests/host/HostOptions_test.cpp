@@ -40,10 +40,22 @@ TEST(HostOptions, ReadsTheHeadlessOptions) {
     EXPECT_EQ(options->contentDir, "/opt/content");
 }
 
+TEST(HostOptions, ReadsTheRobotsOptions) {
+    std::string error;
+    auto options = parse({"--autoplay", "--seed", "3", "--record", "play.txt", "--strict"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_TRUE(options->autoplay);
+    EXPECT_EQ(options->seed, 3);
+    EXPECT_EQ(options->recordFile, inWorkingFolder("play.txt"));
+    EXPECT_TRUE(options->strict);
+    EXPECT_EQ(parse({}, error)->seed, 1);
+}
+
 TEST(HostOptions, RejectsBadValuesWithAReason) {
     const std::vector<std::vector<const char*>> bad = {
         {"--size", "1080"}, {"--size", "0x10"},          {"--frames", "-3"},
         {"--frames"},       {"--screenshot-at", "1,,2"}, {"--screenshot-every", "often"},
+        {"--seed", "0"},    {"--seed"},                  {"--record"},
         {"--fly"}};
     for (const auto& args : bad) {
         std::string error;
