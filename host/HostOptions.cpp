@@ -44,9 +44,8 @@ bool parseFrameList(const std::string& text, std::set<int>& frames) {
 // Folders are fixed against the working folder at start-up, so nothing later resolves them
 // anywhere else (the content search paths, a changed working folder).
 void makeFoldersAbsolute(HostOptions& options) {
-    for (std::string* folder :
-         {&options.outDir, &options.dataDir, &options.picturesDir, &options.logFile, &options.contentDir,
-          &options.recordFile}) {
+    for (std::string* folder : {&options.outDir, &options.dataDir, &options.picturesDir, &options.logFile,
+                                &options.contentDir, &options.recordFile}) {
         std::error_code error;
         const std::filesystem::path absolute = std::filesystem::absolute(*folder, error);
         if (!folder->empty() && !error) {

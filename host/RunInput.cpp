@@ -74,8 +74,8 @@ int RunInput::finish(const std::string& outDir) {
         if (!cells.empty() && StoryboardSheet::write(outDir, cells, sheet)) {
             std::printf("autoplay: the storyboard is %s\n", sheet.c_str());
         }
-        const std::string& message =
-            _autoplay->message().empty() ? std::string("autoplay: the run ended before the play did")
+        const std::string& message = _autoplay->message().empty()
+                                         ? std::string("autoplay: the run ended before the play did")
                                          : _autoplay->message();
         std::fprintf(stalled ? stderr : stdout, "%s\n", message.c_str());
         status = stalled ? 1 : 0;

@@ -1,7 +1,7 @@
 #include "props/BoneEffect.hpp"
-#include "engine/base/MissingContent.hpp"
 
 #include "engine/base/Log.hpp"
+#include "engine/base/MissingContent.hpp"
 #include "engine/particles/ParticleSystemQuad.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
 

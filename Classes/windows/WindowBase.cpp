@@ -1,5 +1,4 @@
 #include "windows/WindowBase.hpp"
-#include "engine/base/MissingContent.hpp"
 
 #include "SceneManager.hpp"
 #include "ScreenGlobals.hpp"
@@ -13,6 +12,7 @@
 #include "engine/actions/Scale.hpp"
 #include "engine/actions/Sequence.hpp"
 #include "engine/base/Log.hpp"
+#include "engine/base/MissingContent.hpp"
 #include "engine/events/EventDispatcher.hpp"
 #include "engine/events/EventListenerKeyboard.hpp"
 #include "engine/events/EventListenerTouchOneByOne.hpp"

@@ -1,8 +1,8 @@
 #include "engine/audio/AudioEngine.hpp"
-#include "engine/base/MissingContent.hpp"
 
 #include "engine/audio/SilentAudioBackend.hpp"
 #include "engine/base/Log.hpp"
+#include "engine/base/MissingContent.hpp"
 #include "engine/platform/FileUtils.hpp"
 
 #include <algorithm>

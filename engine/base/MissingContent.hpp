@@ -10,7 +10,19 @@ namespace eng {
 // logs the miss, so that a strict run can list them and fail.
 class MissingContent {
 public:
-    enum class Kind { Picture, SpriteFrame, Atlas, Layout, Widget, Skeleton, Animation, Bone, Slot, Particle, Sound };
+    enum class Kind {
+        Picture,
+        SpriteFrame,
+        Atlas,
+        Layout,
+        Widget,
+        Skeleton,
+        Animation,
+        Bone,
+        Slot,
+        Particle,
+        Sound
+    };
 
     static void note(Kind kind, const std::string& name);
     // "kind name" -> how often it was asked for, in name order.

@@ -1,9 +1,9 @@
 #include "engine/particles/ParticleSystemQuad.hpp"
-#include "engine/base/MissingContent.hpp"
 #include "engine/base/MathConstants.hpp"
 
 #include "engine/base/Log.hpp"
 #include "engine/base/MakeAutoreleased.hpp"
+#include "engine/base/MissingContent.hpp"
 #include "engine/particles/ParticleConfigReader.hpp"
 #include "engine/particles/ParticleTexture.hpp"
 #include "engine/platform/FileUtils.hpp"

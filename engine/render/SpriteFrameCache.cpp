@@ -1,7 +1,7 @@
 #include "engine/render/SpriteFrameCache.hpp"
-#include "engine/base/MissingContent.hpp"
 
 #include "engine/base/Log.hpp"
+#include "engine/base/MissingContent.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "engine/platform/PlistReader.hpp"
 #include "engine/platform/Value.hpp"

@@ -1,7 +1,7 @@
 #include "engine/skeleton/AnimationState.hpp"
-#include "engine/base/MissingContent.hpp"
 
 #include "engine/base/Log.hpp"
+#include "engine/base/MissingContent.hpp"
 #include "engine/skeleton/Skeleton.hpp"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "engine/skeleton/Armature.hpp"
-#include "engine/base/MissingContent.hpp"
 
 #include "engine/base/Log.hpp"
 #include "engine/base/MakeAutoreleased.hpp"
+#include "engine/base/MissingContent.hpp"
 #include "engine/skeleton/ArmatureDataManager.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
 

@@ -1,7 +1,7 @@
 #include "engine/skeleton/ArmatureAnimation.hpp"
-#include "engine/base/MissingContent.hpp"
 
 #include "engine/base/Log.hpp"
+#include "engine/base/MissingContent.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
 
 namespace eng {

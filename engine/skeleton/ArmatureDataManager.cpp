@@ -1,7 +1,7 @@
 #include "engine/skeleton/ArmatureDataManager.hpp"
-#include "engine/base/MissingContent.hpp"
 
 #include "engine/base/Log.hpp"
+#include "engine/base/MissingContent.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "engine/render/SpriteFrameCache.hpp"
 #include "engine/skeleton/Atlas.hpp"

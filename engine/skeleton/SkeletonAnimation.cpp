@@ -1,8 +1,8 @@
 #include "engine/skeleton/SkeletonAnimation.hpp"
-#include "engine/base/MissingContent.hpp"
 
 #include "engine/base/Log.hpp"
 #include "engine/base/MakeAutoreleased.hpp"
+#include "engine/base/MissingContent.hpp"
 #include "engine/base/RefPtr.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/skeleton/SkeletonDataCache.hpp"

@@ -1,7 +1,7 @@
 #include "engine/skeleton/SkeletonDataCache.hpp"
-#include "engine/base/MissingContent.hpp"
 
 #include "engine/base/Log.hpp"
+#include "engine/base/MissingContent.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "engine/skeleton/Atlas.hpp"
 #include "engine/skeleton/SkeletonJson.hpp"

@@ -1,7 +1,7 @@
 #include "engine/ui/LayoutReader.hpp"
-#include "engine/base/MissingContent.hpp"
 
 #include "engine/base/Log.hpp"
+#include "engine/base/MissingContent.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "engine/ui/LayoutFields.hpp"
 #include "engine/ui/LayoutWidgetReaders.hpp"

@@ -1,7 +1,7 @@
 #include "engine/ui/PictureFrame.hpp"
-#include "engine/base/MissingContent.hpp"
 
 #include "engine/base/Log.hpp"
+#include "engine/base/MissingContent.hpp"
 #include "engine/render/MissingPicture.hpp"
 #include "engine/render/SpriteFrameCache.hpp"
 #include "engine/render/TextureCache.hpp"

@@ -71,7 +71,8 @@ std::vector<ScriptEvent> Autoplay::eventsAt(int frame) {
     const int framesInStep = frame - _stepStart;
     if (!_player) {
         // The scene the robot reached is the last picture.
-        _pictures.push_back({pictureName(_pictures.size(), scene, "reached"), sceneName(scene) + ": reached"});
+        _pictures.push_back(
+            {pictureName(_pictures.size(), scene, "reached"), sceneName(scene) + ": reached"});
         return {{ScriptEvent::Kind::Shot, 0.0f, 0.0f, 0.0f, _pictures.back().name}};
     }
     if (framesInStep > _player->boundFrames()) {

@@ -16,8 +16,8 @@ void GesturePlan::drag(int frame, eng::Vec2 from, eng::Vec2 to, int frames) {
     const bool still = from.x == to.x && from.y == to.y;
     for (int step = 1; step < frames && !still; ++step) {
         const float t = static_cast<float>(step) / static_cast<float>(frames);
-        add(frame + step, {ScriptEvent::Kind::Move, from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t,
-                           0.0f, {}});
+        add(frame + step,
+            {ScriptEvent::Kind::Move, from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, 0.0f, {}});
     }
     add(frame + frames, {ScriptEvent::Kind::Up, to.x, to.y, 0.0f, {}});
 }

@@ -27,7 +27,7 @@ std::string InputRecorder::line(int frame, const ScriptEvent& event) {
     case ScriptEvent::Kind::Down:
     case ScriptEvent::Kind::Move:
     case ScriptEvent::Kind::Up: {
-        const char* word = event.kind == ScriptEvent::Kind::Down ? "down"
+        const char* word = event.kind == ScriptEvent::Kind::Down   ? "down"
                            : event.kind == ScriptEvent::Kind::Move ? "move"
                                                                    : "up";
         std::snprintf(text, sizeof text, "%d %s %.9g %.9g", frame, word, event.x, event.y);

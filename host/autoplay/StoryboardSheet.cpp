@@ -93,8 +93,8 @@ bool write(const std::string& dir, const std::vector<std::pair<std::string, std:
             drawText(sheet, *font, labels[i], left + 6, top + cellHeight + kLabelHeight - 9);
         }
     }
-    eng::RefPtr<eng::Image> image(
-        eng::Image::createWithPixels(std::move(sheet.pixels), sheet.width, sheet.height, eng::Image::Format::RGBA8, false));
+    eng::RefPtr<eng::Image> image(eng::Image::createWithPixels(
+        std::move(sheet.pixels), sheet.width, sheet.height, eng::Image::Format::RGBA8, false));
     return image && image->saveToFile(path, false);
 }
 

@@ -52,11 +52,16 @@ TEST(HostOptions, ReadsTheRobotsOptions) {
 }
 
 TEST(HostOptions, RejectsBadValuesWithAReason) {
-    const std::vector<std::vector<const char*>> bad = {
-        {"--size", "1080"}, {"--size", "0x10"},          {"--frames", "-3"},
-        {"--frames"},       {"--screenshot-at", "1,,2"}, {"--screenshot-every", "often"},
-        {"--seed", "0"},    {"--seed"},                  {"--record"},
-        {"--fly"}};
+    const std::vector<std::vector<const char*>> bad = {{"--size", "1080"},
+                                                       {"--size", "0x10"},
+                                                       {"--frames", "-3"},
+                                                       {"--frames"},
+                                                       {"--screenshot-at", "1,,2"},
+                                                       {"--screenshot-every", "often"},
+                                                       {"--seed", "0"},
+                                                       {"--seed"},
+                                                       {"--record"},
+                                                       {"--fly"}};
     for (const auto& args : bad) {
         std::string error;
         EXPECT_FALSE(parse(args, error)) << args[0];

@@ -9,12 +9,9 @@ namespace {
 TEST(InputRecorder, LinesReadBackAsTheSameEvents) {
     using Kind = ScriptEvent::Kind;
     const std::vector<ScriptEvent> events = {
-        {Kind::Down, 320.123456f, 359.5f, 0.0f, {}},
-        {Kind::Move, 1.0f / 3.0f, 2.0f / 7.0f, 0.0f, {}},
-        {Kind::Up, 0.0f, 959.99f, 0.0f, {}},
-        {Kind::Back, 0.0f, 0.0f, 0.0f, {}},
-        {Kind::Accel, -1.6f, 0.0f, -1.0f, {}},
-        {Kind::Shot, 0.0f, 0.0f, 0.0f, "02-scene-0-title"},
+        {Kind::Down, 320.123456f, 359.5f, 0.0f, {}}, {Kind::Move, 1.0f / 3.0f, 2.0f / 7.0f, 0.0f, {}},
+        {Kind::Up, 0.0f, 959.99f, 0.0f, {}},         {Kind::Back, 0.0f, 0.0f, 0.0f, {}},
+        {Kind::Accel, -1.6f, 0.0f, -1.0f, {}},       {Kind::Shot, 0.0f, 0.0f, 0.0f, "02-scene-0-title"},
     };
     for (const ScriptEvent& event : events) {
         const std::string line = InputRecorder::line(42, event);
