@@ -20,6 +20,8 @@ public:
     bool open(std::string& error);
     // Every event before the frame's update, shots included, already recorded.
     std::vector<ScriptEvent> eventsAt(int frame);
+    // Records input that reached the game some other way (the window's mouse, keys and tilt).
+    void record(int frame, const ScriptEvent& event) { _recorder.record(frame, event); }
     // The robot has finished or stalled; the run stops after this frame.
     bool finished() const;
     // Reports the end of the run and gives its exit status.

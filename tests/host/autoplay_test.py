@@ -55,6 +55,15 @@ class AutoplayTest(unittest.TestCase):
                 with Image.open(os.path.join(out, "storyboard.png")) as sheet:
                     self.assertGreaterEqual(sheet.width, 4 * 240)
 
+    def test_the_same_seed_gives_the_same_pictures(self):
+        runs = [self.play(name, ["--autoplay", "--seed", "5"]) for name in ("first", "second")]
+        for result, _ in runs:
+            self.assertEqual(result.returncode, 0, result.stderr[-3000:])
+        (_, first), (_, second) = runs
+        self.assertEqual(pictures_in(first), pictures_in(second))
+        for name in pictures_in(first):
+            self.assertTrue(same_picture(os.path.join(first, name), os.path.join(second, name)), name)
+
     def test_a_recorded_play_replays_to_the_same_last_picture(self):
         recording = os.path.join(self.work, "play.txt")
         result, played = self.play("played", ["--autoplay", "--seed", "2", "--record", recording])
@@ -67,6 +76,21 @@ class AutoplayTest(unittest.TestCase):
         last = pictures_in(played)[-1]
         self.assertEqual(pictures_in(replayed), pictures_in(played))
         self.assertTrue(same_picture(os.path.join(played, last), os.path.join(replayed, last)), last)
+
+    def test_the_robot_plays_and_records_in_the_window_under_xvfb(self):
+        xvfb = shutil.which("xvfb-run")
+        if not xvfb:
+            self.skipTest("xvfb-run is not installed (Debian package xvfb): the window test needs it")
+        out = os.path.join(self.work, "window")
+        recording = os.path.join(self.work, "window-play.txt")
+        result = subprocess.run([xvfb, "-a", "-s", "-screen 0 800x1100x24", PROGRAM, "--autoplay", "--out", out,
+                                 "--record", recording, "--data-dir", os.path.join(out, "data")],
+                                capture_output=True, text=True, timeout=600)
+        self.assertEqual(result.returncode, 0, result.stderr[-3000:])
+        self.assertRegex(result.stdout, END_LINE)
+        self.assertTrue(os.path.exists(os.path.join(out, "storyboard.png")))
+        with open(recording) as file:
+            self.assertRegex(file.read(), r"\d+ down [\d.]+ [\d.]+\n")
 
     def test_missing_content_fails_a_strict_run_with_its_list(self):
         cases = [
