@@ -24,31 +24,11 @@ void MissingContent::clear() {
 }
 
 const char* MissingContent::kindName(Kind kind) {
-    switch (kind) {
-    case Kind::Picture:
-        return "picture";
-    case Kind::SpriteFrame:
-        return "sprite frame";
-    case Kind::Atlas:
-        return "atlas";
-    case Kind::Layout:
-        return "layout";
-    case Kind::Widget:
-        return "widget";
-    case Kind::Skeleton:
-        return "skeleton";
-    case Kind::Animation:
-        return "animation";
-    case Kind::Bone:
-        return "bone";
-    case Kind::Slot:
-        return "slot";
-    case Kind::Particle:
-        return "particle file";
-    case Kind::Sound:
-        return "sound";
-    }
-    return "content";
+    // In the order of Kind.
+    static constexpr const char* kNames[] = {"picture", "sprite frame",  "atlas",     "layout",
+                                             "widget",  "skeleton",      "animation", "bone",
+                                             "slot",    "particle file", "sound"};
+    return kNames[static_cast<int>(kind)];
 }
 
 } // namespace eng
