@@ -3,6 +3,7 @@
 #include "FrameTimesLog.hpp"
 #include "GameSession.hpp"
 #include "Monkey.hpp"
+#include "RunInput.hpp"
 #include "SceneManager.hpp"
 #include "ScriptDelivery.hpp"
 #include "engine/audio/AudioEngine.hpp"
@@ -57,25 +58,26 @@ std::string framePictureName(int frame) {
 HeadlessRunner::HeadlessRunner(const HostOptions& options, InputScript script)
     : _options(options), _script(std::move(script)) {
     if (_options.frames == 0) {
-        _options.frames = kDefaultFrames;
+        _options.frames = _options.autoplay ? kAutoplayFrames : kDefaultFrames;
     }
     if (_options.outDir.empty()) {
         _options.outDir = kDefaultOutDir;
     }
-    // Monkeys and soaks run long: they write only the pictures asked for.
+    // Monkeys and soaks run long, and the robot pictures each step itself: they write only the
+    // pictures asked for.
     const bool longRun = _options.monkeyEvents > 0 || _options.repeat > 1;
-    if (_options.screenshotFrames.empty() && _options.screenshotEvery == 0 && !longRun) {
+    if (_options.screenshotFrames.empty() && _options.screenshotEvery == 0 && !longRun && !_options.autoplay) {
         _options.screenshotEvery = kDefaultScreenshotEvery;
     }
 }
 
-std::vector<std::string> HeadlessRunner::pictureNames(int frame, int scriptFrame) const {
+std::vector<std::string> HeadlessRunner::pictureNames(int frame, const std::vector<ScriptEvent>& events) const {
     std::vector<std::string> names;
     if (_options.screenshotFrames.count(frame) > 0 ||
         (_options.screenshotEvery > 0 && frame % _options.screenshotEvery == 0)) {
         names.push_back(framePictureName(frame));
     }
-    for (const ScriptEvent& event : _script.eventsAt(scriptFrame)) {
+    for (const ScriptEvent& event : events) {
         if (event.kind == ScriptEvent::Kind::Shot) {
             names.push_back(event.name + ".png");
         }
@@ -88,6 +90,12 @@ int HeadlessRunner::run() {
     if (!session.startProblem().empty()) {
         std::fprintf(stderr, "bramblo: %s\n", session.startProblem().c_str());
         return 1;
+    }
+    RunInput input(_options, std::move(_script));
+    std::string error;
+    if (!input.open(error)) {
+        std::fprintf(stderr, "bramblo: %s\n", error.c_str());
+        return 2;
     }
     // Repeatable runs: the same script gives the same pictures.
     srand48(kRandomSeed);
@@ -122,7 +130,7 @@ int HeadlessRunner::run() {
     std::optional<Monkey> monkey;
     if (_options.monkeyEvents > 0) {
         const eng::Size area = director->getWinSize();
-        monkey.emplace(_options.monkeyEvents, static_cast<std::uint32_t>(_options.monkeySeed), area.width,
+        monkey.emplace(_options.monkeyEvents, static_cast<std::uint32_t>(_options.seed), area.width,
                        area.height);
     }
     int pictures = 0;
@@ -130,21 +138,24 @@ int HeadlessRunner::run() {
     int restarts = 0;
     bool left = false;
     std::set<int> scenes;
-    for (int play = 1; play <= _options.repeat && !left; ++play) {
+    for (int play = 1; play <= _options.repeat && !left && !input.finished(); ++play) {
         int settling = kMonkeySettleFrames;
-        for (int playFrame = 1; monkey ? !monkey->done() || settling-- > 0 : playFrame <= _options.frames;
+        for (int playFrame = 1;
+             !input.finished() && (monkey ? !monkey->done() || settling-- > 0 : playFrame <= _options.frames);
              ++playFrame) {
             ++frame;
-            std::vector<ScriptEvent> events = _script.eventsAt(playFrame);
+            // The script starts again with each play.
+            std::vector<ScriptEvent> events = input.eventsAt(playFrame);
             if (monkey) {
                 for (ScriptEvent& event : monkey->nextFrame()) {
+                    input.record(playFrame, event);
                     events.push_back(std::move(event));
                 }
             }
             for (const ScriptEvent& event : events) {
                 ScriptDelivery::deliver(event, frame * static_cast<double>(kFrameTime));
             }
-            const std::vector<std::string> names = pictureNames(frame, playFrame);
+            const std::vector<std::string> names = pictureNames(frame, events);
             // Frame figures are only honest for frames really drawn.
             director->setDrawsScreen(_options.drawEveryFrame || frameTimes.enabled() || !names.empty());
             director->mainLoop(kFrameTime);
@@ -187,13 +198,14 @@ int HeadlessRunner::run() {
         }
         std::printf("bramblo: the monkey sent %ld events (seed %d); the game restarted %d times; scenes "
                     "visited:%s\n",
-                    monkey->sent(), _options.monkeySeed, restarts, visited.c_str());
+                    monkey->sent(), _options.seed, restarts, visited.c_str());
     } else if (restarts > 0) {
         std::printf("bramblo: the game restarted %d times\n", restarts);
     }
     if (left) {
         std::printf("bramblo: the game asked to leave after frame %d\n", frame);
     }
+    const int status = input.finish(_options.outDir);
     director->reset();
-    return 0;
+    return status;
 }

@@ -12,6 +12,8 @@
 class HeadlessRunner {
 public:
     static constexpr int kDefaultFrames = 600;
+    // The robot stops by itself; this only ends a run that never does.
+    static constexpr int kAutoplayFrames = 60 * 60 * 30;
     static constexpr int kDefaultScreenshotEvery = 60;
     static constexpr const char* kDefaultOutDir = "bramblo-frames";
 
@@ -20,9 +22,9 @@ public:
     int run();
 
 private:
-    // The pictures written after the frame: its numbered one when asked for, and the shots of the
-    // script's frame (which starts again with each play).
-    std::vector<std::string> pictureNames(int frame, int scriptFrame) const;
+    // The pictures written after the frame: its numbered one when asked for, and the shots among
+    // the frame's events.
+    std::vector<std::string> pictureNames(int frame, const std::vector<ScriptEvent>& events) const;
 
     HostOptions _options;
     InputScript _script;

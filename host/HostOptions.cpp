@@ -45,7 +45,7 @@ bool parseFrameList(const std::string& text, std::set<int>& frames) {
 // anywhere else (the content search paths, a changed working folder).
 void makeFoldersAbsolute(HostOptions& options) {
     for (std::string* folder : {&options.outDir, &options.dataDir, &options.picturesDir, &options.logFile,
-                                &options.contentDir, &options.frameTimesFile}) {
+                                &options.contentDir, &options.frameTimesFile, &options.recordFile}) {
         std::error_code error;
         const std::filesystem::path absolute = std::filesystem::absolute(*folder, error);
         if (!folder->empty() && !error) {
@@ -85,6 +85,13 @@ std::optional<HostOptions> parseHostOptions(int argc, const char* const* argv, s
             options.headless = true;
         } else if (arg == "--draw-every-frame") {
             options.drawEveryFrame = true;
+        } else if (arg == "--autoplay") {
+            options.autoplay = true;
+        } else if (arg == "--strict") {
+            options.strict = true;
+        } else if (arg == "--record") {
+            if (!value(options.recordFile))
+                return std::nullopt;
         } else if (arg == "--stats") {
             options.stats = true;
         } else if (arg == "--size") {
@@ -107,7 +114,7 @@ std::optional<HostOptions> parseHostOptions(int argc, const char* const* argv, s
             if (!positive(options.monkeyEvents, "--monkey takes a positive number of events"))
                 return std::nullopt;
         } else if (arg == "--seed") {
-            if (!positive(options.monkeySeed, "--seed takes a positive number"))
+            if (!positive(options.seed, "--seed takes a positive number"))
                 return std::nullopt;
         } else if (arg == "--repeat") {
             if (!positive(options.repeat, "--repeat takes a positive number of plays"))
@@ -155,20 +162,26 @@ Window and headless:
   --pictures-dir DIR    where saved photos go
   --log FILE            also write the log to FILE
   --content DIR         the content tree to play (default: the one built with the program)
+  --autoplay            the robot plays from launch by touches, keys and tilts, one picture per
+                        step and DIR/storyboard.png; exits non-zero when a step stalls
+  --seed N              seeds the robot's choices and the monkey's events (default 1); the same
+                        seed, the same play
+  --record FILE         write every input event as an input script, for --input
+  --strict              list the content asked for and not found, and exit non-zero if any
+                        (always on with --autoplay)
   --stats               show draw calls, quads and the measured update and draw times (main-thread
                         CPU) in the lower-left corner
   --frame-times FILE    write one line per frame: frame, scene, update ms, draw ms, draw calls,
                         quads, textures bound, live nodes (tab-separated, after a header line)
 Headless only:
   --headless            run without a window, at a fixed 1/60 s per frame
-  --frames N            stop after N frames (default 600)
+  --frames N            stop after N frames (default 600; with --autoplay, when the robot stops)
   --out DIR             where pictures go (created if missing; default bramblo-frames)
   --screenshot-at N[,M...]  write DIR/frame-NNNNNN.png after drawing those frames
   --screenshot-every K  write a picture after every K-th frame
   --draw-every-frame    draw the screen on every frame (by default only the frames pictured)
   --monkey N            send N random events (taps, drags, back keys, tilts, shakes) in bursts;
                         the run lasts until they are sent, and a game left by a back key restarts
-  --seed S              the monkey's random seed (default 1)
   --repeat N            play the input script N times in one process, --frames frames each,
                         printing live objects, textures and resident memory after each play
 

@@ -21,9 +21,10 @@ struct HostOptions {
     // Headless: draw the screen on every frame, not only on the frames written as pictures.
     bool drawEveryFrame = false;
     std::string inputFile;
-    // Headless: random events sent by a monkey with this seed (0 events = no monkey).
+    // Headless: random events sent by a monkey (0 events = no monkey).
     int monkeyEvents = 0;
-    int monkeySeed = 1;
+    // Seeds the monkey's events and the robot's choices alike.
+    int seed = 1;
     // Headless: the script played this many times in one process, --frames frames each.
     int repeat = 1;
     std::string dataDir;
@@ -32,6 +33,12 @@ struct HostOptions {
     std::string contentDir;
     // Write each frame's measured times and counts here.
     std::string frameTimesFile;
+    // The robot plays from launch, with its choices drawn from the seed.
+    bool autoplay = false;
+    // Writes every input event as an input script.
+    std::string recordFile;
+    // Missing content fails the run (always so in autoplay).
+    bool strict = false;
 };
 
 // Parses argv, with every folder option (and the log file) made absolute against the working

@@ -2,6 +2,7 @@
 
 #include "FrameTimesLog.hpp"
 #include "GameSession.hpp"
+#include "RunInput.hpp"
 #include "ScriptDelivery.hpp"
 #include "engine/audio/AudioEngine.hpp"
 #include "engine/audio/DesktopAudioBackend.hpp"
@@ -66,6 +67,12 @@ int WindowRunner::run() {
         std::fprintf(stderr, "bramblo: %s\n", session.startProblem().c_str());
         return 1;
     }
+    RunInput input(_options, std::move(_script));
+    std::string error;
+    if (!input.open(error)) {
+        std::fprintf(stderr, "bramblo: %s\n", error.c_str());
+        return 2;
+    }
     eng::AudioEngine::getInstance()->setBackend(eng::openDesktopAudioBackend());
     if (!session.launch(_view)) {
         std::fprintf(stderr, "bramblo: the game did not start\n");
@@ -88,16 +95,16 @@ int WindowRunner::run() {
         }
         pendingShots.clear();
     });
-    for (int frame = 1; !quit && !session.quitRequested(); ++frame) {
-        handleEvents(session, quit);
+    for (int frame = 1; !quit && !session.quitRequested() && !input.finished(); ++frame) {
+        handleEvents(session, input, frame, quit);
         const double timestamp = SDL_GetTicks() / 1000.0;
-        for (const ScriptEvent& event : _script.eventsAt(frame)) {
+        for (const ScriptEvent& event : input.eventsAt(frame)) {
             ScriptDelivery::deliver(event, timestamp);
             if (event.kind == ScriptEvent::Kind::Shot && eng::FileUtils::createDirectory(outDir)) {
                 pendingShots.push_back(outDir + "/" + event.name + ".png");
             }
         }
-        feedAccelerometer(timestamp);
+        feedAccelerometer(input, frame, timestamp);
         const std::uint64_t now = SDL_GetPerformanceCounter();
         const double dt = std::min(kLongestFrame, static_cast<double>(now - previous) / frequency);
         previous = now;
@@ -108,13 +115,14 @@ int WindowRunner::run() {
         }
     }
     eng::Director::getInstance()->setFrameDrawnListener(nullptr);
+    const int status = input.finish(outDir);
     eng::Director::getInstance()->reset();
     eng::AudioEngine::getInstance()->setBackend(nullptr);
     _view->release();
-    return 0;
+    return status;
 }
 
-void WindowRunner::handleEvents(GameSession& session, bool& quit) {
+void WindowRunner::handleEvents(GameSession& session, RunInput& input, int frame, bool& quit) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
@@ -128,13 +136,19 @@ void WindowRunner::handleEvents(GameSession& session, bool& quit) {
                     {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
                 _mouseDown = event.type == SDL_MOUSEBUTTONDOWN;
                 dispatcher()->queueTouch(_mouseDown ? eng::TouchPhase::Began : eng::TouchPhase::Ended, point);
+                input.record(frame, {_mouseDown ? ScriptEvent::Kind::Down : ScriptEvent::Kind::Up,
+                                     point.x,
+                                     point.y,
+                                     0.0f,
+                                     {}});
             }
             break;
         case SDL_MOUSEMOTION:
             if (_mouseDown) {
-                dispatcher()->queueTouch(eng::TouchPhase::Moved, _view->convertWindowPointToDesign(
-                                                                     {static_cast<float>(event.motion.x),
-                                                                      static_cast<float>(event.motion.y)}));
+                const eng::Vec2 point = _view->convertWindowPointToDesign(
+                    {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+                dispatcher()->queueTouch(eng::TouchPhase::Moved, point);
+                input.record(frame, {ScriptEvent::Kind::Move, point.x, point.y, 0.0f, {}});
             }
             break;
         case SDL_KEYDOWN:
@@ -144,6 +158,10 @@ void WindowRunner::handleEvents(GameSession& session, bool& quit) {
             if (key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK) {
                 if (!event.key.repeat) {
                     dispatcher()->queueKey(eng::KeyCode::Back, pressed);
+                }
+                // A script's back is a press and its release, so the press alone is recorded.
+                if (pressed && !event.key.repeat) {
+                    input.record(frame, {ScriptEvent::Kind::Back, 0.0f, 0.0f, 0.0f, {}});
                 }
             } else if (key == SDLK_LEFT || key == SDLK_RIGHT) {
                 _tilt = pressed ? (key == SDLK_LEFT ? -1 : 1) : 0;
@@ -169,7 +187,7 @@ void WindowRunner::handleEvents(GameSession& session, bool& quit) {
     }
 }
 
-void WindowRunner::feedAccelerometer(double timestamp) {
+void WindowRunner::feedAccelerometer(RunInput& input, int frame, double timestamp) {
     if (!eng::Device::isAccelerometerEnabled()) {
         _shakeFramesLeft = 0;
         return;
@@ -180,6 +198,7 @@ void WindowRunner::feedAccelerometer(double timestamp) {
         --_shakeFramesLeft;
     }
     eng::Device::injectAcceleration({x, 0.0, -1.0, timestamp});
+    input.record(frame, {ScriptEvent::Kind::Accel, static_cast<float>(x), 0.0f, -1.0f, {}});
 }
 
 void WindowRunner::toggleFullScreen() {

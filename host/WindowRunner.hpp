@@ -7,6 +7,7 @@ namespace eng {
 class WindowGLView;
 }
 class GameSession;
+class RunInput;
 
 // Plays the game in an SDL window: the mouse is the finger, Escape and Backspace are the back
 // key, the arrow keys tilt the device and the space bar shakes it, F11 switches full screen, and
@@ -23,8 +24,8 @@ public:
     int run();
 
 private:
-    void handleEvents(GameSession& session, bool& quit);
-    void feedAccelerometer(double timestamp);
+    void handleEvents(GameSession& session, RunInput& input, int frame, bool& quit);
+    void feedAccelerometer(RunInput& input, int frame, double timestamp);
     void toggleFullScreen();
 
     HostOptions _options;

@@ -1,5 +1,6 @@
 #include "minigames/MiniScreen.hpp"
 
+#include "engine/base/MissingContent.hpp"
 #include "engine/events/EventDispatcher.hpp"
 #include "engine/events/EventListenerKeyboard.hpp"
 #include "engine/scene/Director.hpp"
@@ -30,7 +31,11 @@ eng::Scene* MiniScreen::sceneWith(eng::Layer* layer) {
 }
 
 eng::ui::Widget* MiniScreen::find(eng::ui::Widget* root, const char* name) {
-    return root ? eng::ui::Helper::seekWidgetByName(root, name) : nullptr;
+    eng::ui::Widget* widget = root ? eng::ui::Helper::seekWidgetByName(root, name) : nullptr;
+    if (root && !widget) {
+        eng::MissingContent::note(eng::MissingContent::Kind::Widget, name);
+    }
+    return widget;
 }
 
 void MiniScreen::fitBackground(eng::ui::Widget* root) {

@@ -1,6 +1,7 @@
 #include "props/BoneEffect.hpp"
 
 #include "engine/base/Log.hpp"
+#include "engine/base/MissingContent.hpp"
 #include "engine/particles/ParticleSystemQuad.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
 
@@ -12,6 +13,7 @@ const eng::Bone* effectBone(eng::SkeletonAnimation* skeleton, const std::string&
     const eng::Bone* bone = skeleton ? skeleton->findBone(boneName) : nullptr;
     if (skeleton && !bone) {
         eng::log("BoneEffect: no bone %s for %s", boneName.c_str(), effectFile.c_str());
+        eng::MissingContent::note(eng::MissingContent::Kind::Bone, boneName);
     }
     return bone;
 }

@@ -12,6 +12,7 @@
 #include "engine/actions/Scale.hpp"
 #include "engine/actions/Sequence.hpp"
 #include "engine/base/Log.hpp"
+#include "engine/base/MissingContent.hpp"
 #include "engine/events/EventDispatcher.hpp"
 #include "engine/events/EventListenerKeyboard.hpp"
 #include "engine/events/EventListenerTouchOneByOne.hpp"
@@ -89,8 +90,16 @@ eng::ui::Widget* WindowBase::loadLayout(EWINDOW_INDEX index) {
     return layout;
 }
 
-eng::ui::Widget* WindowBase::findWidget(const std::string& name) const {
+eng::ui::Widget* WindowBase::findOptionalWidget(const std::string& name) const {
     return _layout ? eng::ui::Helper::seekWidgetByName(_layout, name) : nullptr;
+}
+
+eng::ui::Widget* WindowBase::findWidget(const std::string& name) const {
+    eng::ui::Widget* widget = findOptionalWidget(name);
+    if (_layout && !widget) {
+        eng::MissingContent::note(eng::MissingContent::Kind::Widget, name);
+    }
+    return widget;
 }
 
 void WindowBase::fitBackground() const {
@@ -169,7 +178,7 @@ void WindowBase::bindStepButtons(std::function<void()> leave) {
         _btnOK->addTouchEventListener(
             [this](eng::Ref* sender, TouchEventType event) { btnOKCallBack(sender, event); });
     }
-    if (eng::ui::Widget* wellDone = findWidget("Image_WellDone")) {
+    if (eng::ui::Widget* wellDone = findOptionalWidget("Image_WellDone")) {
         wellDone->setPositionY(wellDone->getPositionY() * screenScaleH);
         wellDone->setVisible(false);
     }

@@ -104,8 +104,10 @@ protected:
     // Reads the layout file of the row, makes it the window's layout and adds it; null (logged)
     // when the file cannot be read.
     eng::ui::Widget* loadLayout(EWINDOW_INDEX index);
-    // The layout's descendant of that name, or null.
+    // The layout's descendant of that name, or null, which counts as missing content.
     eng::ui::Widget* findWidget(const std::string& name) const;
+    // The same for a widget only some layouts have: its absence is not missing content.
+    eng::ui::Widget* findOptionalWidget(const std::string& name) const;
     // Stretches the layout's "bg" over the screen as the fitting rule says.
     void fitBackground() const;
     // A window-sized picture of the layout as the window shows it, centred on the window, for

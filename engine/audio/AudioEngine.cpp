@@ -2,6 +2,7 @@
 
 #include "engine/audio/SilentAudioBackend.hpp"
 #include "engine/base/Log.hpp"
+#include "engine/base/MissingContent.hpp"
 #include "engine/platform/FileUtils.hpp"
 
 #include <algorithm>
@@ -52,6 +53,7 @@ void AudioEngine::reportOnce(const SoundFile& file, const std::string& error) {
     }
     if (file.fullPath.empty()) {
         log("AudioEngine: sound file %s not found; it stays silent", file.name.c_str());
+        MissingContent::note(MissingContent::Kind::Sound, file.name);
     } else {
         log("AudioEngine: cannot play sound file %s (%s): %s; it stays silent", file.name.c_str(),
             file.fullPath.c_str(), error.c_str());

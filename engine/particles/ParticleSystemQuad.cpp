@@ -3,6 +3,7 @@
 
 #include "engine/base/Log.hpp"
 #include "engine/base/MakeAutoreleased.hpp"
+#include "engine/base/MissingContent.hpp"
 #include "engine/particles/ParticleConfigReader.hpp"
 #include "engine/particles/ParticleTexture.hpp"
 #include "engine/platform/FileUtils.hpp"
@@ -42,6 +43,7 @@ ParticleSystemQuad* ParticleSystemQuad::create(const std::string& effectFile) {
     ParticleConfig config;
     if (!PlistReader::readFile(effectFile, root) || !ParticleConfigReader::read(root, effectFile, config)) {
         log("ParticleSystem: %s cannot be read; the effect shows nothing", effectFile.c_str());
+        MissingContent::note(MissingContent::Kind::Particle, effectFile);
         return createWith(ParticleConfig(), nullptr, effectFile);
     }
     return createWith(config, ParticleTexture::load(config, fullPath), effectFile);

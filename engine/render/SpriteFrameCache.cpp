@@ -1,6 +1,7 @@
 #include "engine/render/SpriteFrameCache.hpp"
 
 #include "engine/base/Log.hpp"
+#include "engine/base/MissingContent.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "engine/platform/PlistReader.hpp"
 #include "engine/platform/Value.hpp"
@@ -85,6 +86,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
     Value root;
     if (!PlistReader::readFile(key, root)) {
         log("SpriteFrameCache: atlas %s not loaded", plist.c_str());
+        MissingContent::note(MissingContent::Kind::Atlas, plist);
         return false;
     }
     return loadAtlas(key, root, textureFile);

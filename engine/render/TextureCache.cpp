@@ -1,6 +1,7 @@
 #include "engine/render/TextureCache.hpp"
 
 #include "engine/base/Log.hpp"
+#include "engine/base/MissingContent.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "engine/render/Image.hpp"
 
@@ -32,6 +33,7 @@ Texture2D* TextureCache::addImage(const std::string& filename) {
     const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(filename);
     if (fullPath.empty()) {
         log("TextureCache: picture %s not found", filename.c_str());
+        MissingContent::note(MissingContent::Kind::Picture, filename);
         return nullptr;
     }
     if (auto found = _textures.find(fullPath); found != _textures.end()) {

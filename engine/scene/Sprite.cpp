@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.hpp"
 #include "engine/base/MakeAutoreleased.hpp"
+#include "engine/base/MissingContent.hpp"
 #include "engine/render/MissingPicture.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/SpriteFrameCache.hpp"
@@ -140,6 +141,7 @@ void Sprite::setSpriteFrame(const std::string& name) {
     if (SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name)) {
         setSpriteFrame(frame);
     } else {
+        MissingContent::note(MissingContent::Kind::SpriteFrame, name);
         log("Sprite: sprite frame %s not in the cache; %s", name.c_str(),
             MissingPicture::isShown() ? "showing the missing-picture checker" : "frame unchanged");
         setSpriteFrame(MissingPicture::frame());

@@ -1,6 +1,7 @@
 #include "engine/skeleton/AnimationState.hpp"
 
 #include "engine/base/Log.hpp"
+#include "engine/base/MissingContent.hpp"
 #include "engine/skeleton/Skeleton.hpp"
 
 #include <algorithm>
@@ -156,6 +157,7 @@ const AnimationClip* AnimationState::findAnimation(const std::string& name, int 
     const AnimationClip* animation = _data->findAnimation(name);
     if (!animation) {
         log("skeleton %s: no animation named '%s' (track %d)", _data->name.c_str(), name.c_str(), trackIndex);
+        MissingContent::note(MissingContent::Kind::Animation, _data->name + " " + name);
     }
     return animation;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.hpp"
 #include "engine/base/MakeAutoreleased.hpp"
+#include "engine/base/MissingContent.hpp"
 #include "engine/skeleton/ArmatureDataManager.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
 
@@ -15,6 +16,7 @@ bool Armature::initWithName(const std::string& name) {
     _data = ArmatureDataManager::getInstance()->getArmatureData(name);
     if (!_data) {
         log("armature %s: not in the armature data store (load its file first)", name.c_str());
+        MissingContent::note(MissingContent::Kind::Skeleton, name);
         return false;
     }
     if (!Node::init()) {

@@ -1,6 +1,7 @@
 #include "engine/skeleton/ArmatureAnimation.hpp"
 
 #include "engine/base/Log.hpp"
+#include "engine/base/MissingContent.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
 
 namespace eng {
@@ -17,6 +18,7 @@ void ArmatureAnimation::play(const std::string& movementName, int blendFrames, i
     const int index = _data->findMovement(movementName);
     if (index < 0) {
         log("armature %s: no movement named '%s'", _data->name.c_str(), movementName.c_str());
+        MissingContent::note(MissingContent::Kind::Animation, _data->name + " " + movementName);
         return;
     }
     playWithIndex(index, blendFrames, loop);

@@ -1,6 +1,7 @@
 #include "engine/skeleton/ArmatureDataManager.hpp"
 
 #include "engine/base/Log.hpp"
+#include "engine/base/MissingContent.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "engine/render/SpriteFrameCache.hpp"
 #include "engine/skeleton/Atlas.hpp"
@@ -155,6 +156,7 @@ bool ArmatureDataManager::addArmatureFileInfo(const std::string& file) {
     const std::string fullPath = files->fullPathForFilename(file);
     if (fullPath.empty()) {
         log("armature %s: file not found", file.c_str());
+        MissingContent::note(MissingContent::Kind::Skeleton, file);
         return false;
     }
     const bool loaded = std::any_of(_armatures.begin(), _armatures.end(),

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.hpp"
 #include "engine/base/MakeAutoreleased.hpp"
+#include "engine/base/MissingContent.hpp"
 #include "engine/base/RefPtr.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/skeleton/SkeletonDataCache.hpp"
@@ -160,6 +161,8 @@ bool SkeletonAnimation::setAttachment(const std::string& slotName, const std::st
     if (slotIndex < 0 || (!attachmentName.empty() && !attachment)) {
         log("skeleton %s: setAttachment: no %s '%s'", data.name.c_str(),
             slotIndex < 0 ? "slot" : "attachment", slotIndex < 0 ? slotName.c_str() : attachmentName.c_str());
+        MissingContent::note(slotIndex < 0 ? MissingContent::Kind::Slot : MissingContent::Kind::SpriteFrame,
+                             data.name + " " + (slotIndex < 0 ? slotName : attachmentName));
         return false;
     }
     const auto existing = std::find_if(_attachmentOverrides.begin(), _attachmentOverrides.end(),

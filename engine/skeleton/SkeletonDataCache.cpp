@@ -1,6 +1,7 @@
 #include "engine/skeleton/SkeletonDataCache.hpp"
 
 #include "engine/base/Log.hpp"
+#include "engine/base/MissingContent.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "engine/skeleton/Atlas.hpp"
 #include "engine/skeleton/SkeletonJson.hpp"
@@ -20,6 +21,7 @@ SkeletonDataCache::getSkeletonData(const std::string& jsonFile, const std::strin
     if (jsonPath.empty() || atlasPath.empty()) {
         log("skeleton %s: %s not found", jsonFile.c_str(),
             jsonPath.empty() ? "the skeleton file" : atlasFile.c_str());
+        MissingContent::note(MissingContent::Kind::Skeleton, jsonPath.empty() ? jsonFile : atlasFile);
         return nullptr;
     }
     const auto key = std::make_tuple(jsonPath, atlasPath, scale);

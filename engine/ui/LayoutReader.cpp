@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutReader.hpp"
 
 #include "engine/base/Log.hpp"
+#include "engine/base/MissingContent.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "engine/ui/LayoutFields.hpp"
 #include "engine/ui/LayoutWidgetReaders.hpp"
@@ -83,6 +84,7 @@ Widget* LayoutReader::widgetFromJsonFile(const std::string& path) {
     const std::string fullPath = path.empty() ? std::string() : files->fullPathForFilename(path);
     if (fullPath.empty()) {
         log("LayoutReader: layout file '%s' not found", path.c_str());
+        MissingContent::note(MissingContent::Kind::Layout, path);
         return nullptr;
     }
     return widgetFromJsonString(files->getStringFromFile(fullPath), path);

@@ -1,6 +1,7 @@
 #include "engine/ui/PictureFrame.hpp"
 
 #include "engine/base/Log.hpp"
+#include "engine/base/MissingContent.hpp"
 #include "engine/render/MissingPicture.hpp"
 #include "engine/render/SpriteFrameCache.hpp"
 #include "engine/render/TextureCache.hpp"
@@ -12,6 +13,7 @@ SpriteFrame* findPictureFrame(const std::string& name, Widget::TextureResType ty
     if (type == Widget::TextureResType::PLIST) {
         SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
         if (!frame) {
+            MissingContent::note(MissingContent::Kind::SpriteFrame, name);
             log("%s: sprite frame '%s' is not in the sprite-frame cache; %s", owner.c_str(), name.c_str(),
                 MissingPicture::isShown() ? "showing the missing-picture checker" : "drawing nothing");
             return MissingPicture::frame();

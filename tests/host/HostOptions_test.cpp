@@ -46,16 +46,28 @@ TEST(HostOptions, ReadsTheLongRunOptions) {
     auto options = parse({"--monkey", "20000", "--seed", "9", "--repeat", "5", "--draw-every-frame"}, error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->monkeyEvents, 20000);
-    EXPECT_EQ(options->monkeySeed, 9);
+    EXPECT_EQ(options->seed, 9);
     EXPECT_EQ(options->repeat, 5);
     EXPECT_TRUE(options->drawEveryFrame);
+}
+
+TEST(HostOptions, ReadsTheRobotsOptions) {
+    std::string error;
+    auto options = parse({"--autoplay", "--seed", "3", "--record", "play.txt", "--strict"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_TRUE(options->autoplay);
+    EXPECT_EQ(options->seed, 3);
+    EXPECT_EQ(options->recordFile, inWorkingFolder("play.txt"));
+    EXPECT_TRUE(options->strict);
+    EXPECT_EQ(parse({}, error)->seed, 1);
 }
 
 TEST(HostOptions, RejectsBadValuesWithAReason) {
     const std::vector<std::vector<const char*>> bad = {
         {"--size", "1080"}, {"--size", "0x10"},          {"--frames", "-3"},
         {"--frames"},       {"--screenshot-at", "1,,2"}, {"--screenshot-every", "often"},
-        {"--monkey", "0"},  {"--seed", "x"},             {"--repeat"},
+        {"--monkey", "0"},  {"--seed", "x"},             {"--seed", "0"},
+        {"--seed"},         {"--repeat"},                {"--record"},
         {"--fly"}};
     for (const auto& args : bad) {
         std::string error;

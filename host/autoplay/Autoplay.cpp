@@ -1,0 +1,101 @@
+#include "autoplay/Autoplay.hpp"
+
+#include "WindowType.hpp"
+#include "autoplay/GameLook.hpp"
+#include "autoplay/LoadingPlayer.hpp"
+#include "autoplay/TitlePlayer.hpp"
+
+#include <cstdio>
+
+namespace {
+
+std::unique_ptr<StepPlayer> playerFor(int scene) {
+    switch (scene) {
+    case Autoplay::kLaunchScene:
+        return std::make_unique<LoadingPlayer>("loading", EWINDOW_TYPE_LOADING);
+    case 0:
+        return std::make_unique<TitlePlayer>();
+    case 1:
+        return std::make_unique<LoadingPlayer>("second loading", EWINDOW_TYPE_SECOND_LOADING);
+    default:
+        return nullptr;
+    }
+}
+
+std::string sceneName(int scene) {
+    return scene == Autoplay::kLaunchScene ? "launch" : "scene " + std::to_string(scene);
+}
+
+std::string pictureName(std::size_t index, int scene, const std::string& step) {
+    char prefix[16];
+    std::snprintf(prefix, sizeof prefix, "%02zu-", index + 1);
+    std::string name = prefix + sceneName(scene) + "-" + step;
+    for (char& c : name) {
+        c = c == ' ' ? '-' : c;
+    }
+    return name;
+}
+
+} // namespace
+
+Autoplay::Autoplay(unsigned seed) : _random(seed) {}
+
+Autoplay::~Autoplay() = default;
+
+void Autoplay::stop(State state, std::string message) {
+    _state = state;
+    _message = std::move(message);
+}
+
+void Autoplay::enterScene(int scene, int frame) {
+    _scene = scene;
+    _stepStart = frame;
+    _waitingFor.clear();
+    _pictured = false;
+    _player = playerFor(scene);
+    if (!_player) {
+        char line[96];
+        std::snprintf(line, sizeof line, "autoplay: no player for scene %d yet; stopping", scene);
+        stop(State::Done, line);
+    }
+}
+
+std::vector<ScriptEvent> Autoplay::eventsAt(int frame) {
+    if (_state != State::Playing) {
+        return {};
+    }
+    const int scene = GameLook::currentScene();
+    if (scene != _scene) {
+        enterScene(scene, frame);
+    }
+    const int framesInStep = frame - _stepStart;
+    if (!_player) {
+        // The scene the robot reached is the last picture.
+        _pictures.push_back(
+            {pictureName(_pictures.size(), scene, "reached"), sceneName(scene) + ": reached"});
+        return {{ScriptEvent::Kind::Shot, 0.0f, 0.0f, 0.0f, _pictures.back().name}};
+    }
+    if (framesInStep > _player->boundFrames()) {
+        char line[512];
+        std::snprintf(line, sizeof line,
+                      "autoplay: scene %d (%s, window %d) stalled after %d frames waiting for %s", scene,
+                      _player->stepName(), _player->windowType(), framesInStep,
+                      _waitingFor.empty() ? "nothing it could name" : _waitingFor.c_str());
+        stop(State::Stalled, line);
+        return {};
+    }
+    if (!_plan.busy(frame)) {
+        AutoplayTurn turn(frame, framesInStep, _plan, _random);
+        _player->play(turn);
+        if (!turn.waitingFor().empty()) {
+            _waitingFor = turn.waitingFor();
+        }
+        if (turn.pictureTaken() && !_pictured) {
+            _pictured = true;
+            _pictures.push_back({pictureName(_pictures.size(), scene, _player->stepName()),
+                                 sceneName(scene) + ": " + _player->stepName()});
+            _plan.shot(frame, _pictures.back().name);
+        }
+    }
+    return _plan.take(frame);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "InputScript.hpp"
+#include "autoplay/GesturePlan.hpp"
+#include "autoplay/StepPlayer.hpp"
+
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+// The robot player: follows the game from launch, hands each scene to its step player and turns
+// their gestures into input events for the frame, as an input script would. It ends where no
+// player exists yet, and stalls when a step outlasts its bound.
+class Autoplay {
+public:
+    enum class State { Playing, Done, Stalled };
+    // A step's picture and the label it carries on the storyboard.
+    struct Picture {
+        std::string name;
+        std::string label;
+    };
+    static constexpr int kLaunchScene = -1;
+
+    explicit Autoplay(unsigned seed);
+    ~Autoplay();
+
+    // The events to deliver before the frame's update (shots are written after it is drawn).
+    std::vector<ScriptEvent> eventsAt(int frame);
+
+    State state() const { return _state; }
+    // Why it ended: the stall or the scene without a player.
+    const std::string& message() const { return _message; }
+    const std::vector<Picture>& pictures() const { return _pictures; }
+
+private:
+    void enterScene(int scene, int frame);
+    void stop(State state, std::string message);
+
+    std::mt19937 _random;
+    GesturePlan _plan;
+    std::unique_ptr<StepPlayer> _player;
+    int _scene = kLaunchScene - 1;
+    int _stepStart = 0;
+    std::string _waitingFor;
+    bool _pictured = false;
+    State _state = State::Playing;
+    std::string _message;
+    std::vector<Picture> _pictures;
+};

@@ -1,0 +1,36 @@
+#include "autoplay/AutoplayTurn.hpp"
+
+AutoplayTurn::AutoplayTurn(int frame, int framesInStep, GesturePlan& plan, std::mt19937& random)
+    : _frame(frame), _framesInStep(framesInStep), _plan(plan), _random(random) {}
+
+int AutoplayTurn::choose(int count) {
+    return count <= 1 ? 0 : std::uniform_int_distribution<int>(0, count - 1)(_random);
+}
+
+void AutoplayTurn::tap(eng::Vec2 point) {
+    _plan.tap(_frame, point);
+}
+
+void AutoplayTurn::drag(eng::Vec2 from, eng::Vec2 to, int frames) {
+    _plan.drag(_frame, from, to, frames);
+}
+
+void AutoplayTurn::back() {
+    _plan.back(_frame);
+}
+
+void AutoplayTurn::accel(float x, float y, float z) {
+    _plan.accel(_frame, x, y, z);
+}
+
+void AutoplayTurn::pause(int frames) {
+    _plan.holdUntil(_frame + frames);
+}
+
+void AutoplayTurn::picture() {
+    _pictureTaken = true;
+}
+
+void AutoplayTurn::waitFor(std::string what) {
+    _waitingFor = std::move(what);
+}

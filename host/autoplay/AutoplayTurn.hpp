@@ -1,0 +1,39 @@
+#pragma once
+
+#include "autoplay/GesturePlan.hpp"
+
+#include <random>
+#include <string>
+
+// What a step player is given on a frame: the time spent in its step, the seeded choices, and
+// the gestures it may plan. Gestures start on this frame; the next one waits until they end.
+class AutoplayTurn {
+public:
+    AutoplayTurn(int frame, int framesInStep, GesturePlan& plan, std::mt19937& random);
+
+    int framesInStep() const { return _framesInStep; }
+    // One of `count` choices (0 .. count - 1), the same for the same seed.
+    int choose(int count);
+
+    void tap(eng::Vec2 point);
+    void drag(eng::Vec2 from, eng::Vec2 to, int frames);
+    void back();
+    void accel(float x, float y, float z);
+    // Does nothing for the frames.
+    void pause(int frames);
+    // The step's picture, taken after this frame is drawn.
+    void picture();
+    // Says what the player waits for, for the stall message.
+    void waitFor(std::string what);
+
+    bool pictureTaken() const { return _pictureTaken; }
+    const std::string& waitingFor() const { return _waitingFor; }
+
+private:
+    int _frame;
+    int _framesInStep;
+    GesturePlan& _plan;
+    std::mt19937& _random;
+    bool _pictureTaken = false;
+    std::string _waitingFor;
+};
