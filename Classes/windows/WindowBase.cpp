@@ -19,6 +19,8 @@
 #include "engine/particles/ParticleSystemQuad.hpp"
 #include "engine/scene/Director.hpp"
 #include "engine/scene/RenderTexture.hpp"
+#include "engine/skeleton/Armature.hpp"
+#include "engine/skeleton/ArmatureDataManager.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
 #include "engine/ui/Helper.hpp"
 #include "engine/ui/Layout.hpp"
@@ -223,6 +225,22 @@ eng::RenderTexture* WindowBase::pictureOfLayoutWithoutReturn() const {
     eng::RenderTexture* picture = pictureOfLayout();
     setNodeVisible(_btnReturn, returnShown);
     return picture;
+}
+
+void WindowBase::addPartOnMenuNext() {
+    if (!_btnNext || _btnNext->getChildByTag(kShowNextTag)) {
+        return;
+    }
+    _btnNext->setVisible(true);
+    eng::ArmatureDataManager::getInstance()->addArmatureFileInfo("Particles/Ani_Component.json");
+    eng::Armature* twinkle = eng::Armature::create("Ani_Component");
+    if (!twinkle) {
+        return;
+    }
+    _btnNext->addChild(twinkle, kShowNextZOrder, kShowNextTag);
+    twinkle->getAnimation()->play("ShowNext");
+    const eng::Size& size = _btnNext->getContentSize();
+    twinkle->setPosition(size.width / 2, size.height / 2);
 }
 
 void WindowBase::playLoopSound(RES_SOUND_ID id) {

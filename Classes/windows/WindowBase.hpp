@@ -33,6 +33,9 @@ class Layout;
 class WindowBase : public eng::Layer {
 public:
     using TouchEventType = eng::ui::Widget::TouchEventType;
+    // The twinkle on Next once a choice is made.
+    static constexpr int kShowNextTag = 10001;
+    static constexpr int kShowNextZOrder = 10;
 
     WindowBase();
     ~WindowBase() override;
@@ -141,6 +144,8 @@ protected:
                                 std::function<void(eng::Touch*)> ended);
     // pictureOfLayout with the Return button left out of the picture.
     eng::RenderTexture* pictureOfLayoutWithoutReturn() const;
+    // Shows Next with its twinkle (tag kShowNextTag), once; without the effect file Next still shows.
+    void addPartOnMenuNext();
     // Starts the window's looping sound (one at a time: the sound manager remembers the newest).
     void playLoopSound(RES_SOUND_ID id);
     // Stops the window's looping sound if it plays one; a sound another window started is left alone.

@@ -15,8 +15,6 @@
 #include "engine/events/EventListenerTouchOneByOne.hpp"
 #include "engine/events/Touch.hpp"
 #include "engine/scene/Director.hpp"
-#include "engine/skeleton/Armature.hpp"
-#include "engine/skeleton/ArmatureDataManager.hpp"
 #include "engine/ui/ImageView.hpp"
 #include "platform/SoundManage.hpp"
 #include "props/SkGlassJamManager.hpp"
@@ -34,9 +32,6 @@ constexpr int kJarCount = 8;
 constexpr int kKindDivisor = 100;
 constexpr const char* kJarPlacePrefix = "Jam_Pos_";
 constexpr const char* kJamPicturePrefix = "UI/Glass/ani_item_daobingsha_";
-constexpr const char* kShowNextFile = "Particles/Ani_Component.json";
-constexpr const char* kShowNextArmature = "Ani_Component";
-constexpr const char* kShowNextMovement = "ShowNext";
 
 SkGlassJamManager* jars() {
     return SkGlassJamManager::getInstance();
@@ -219,22 +214,6 @@ void SelectJamFlavorWindow::pourJam() {
     // The wait runs on the layout, which goes with this window; the jar may outlive it.
     _layout->runAction(eng::Sequence::create(eng::DelayTime::create(move + kNextAfterPour),
                                              eng::CallFunc::create([this] { addPartOnMenuNext(); })));
-}
-
-void SelectJamFlavorWindow::addPartOnMenuNext() {
-    if (!_btnNext || _btnNext->getChildByTag(kShowNextTag)) {
-        return;
-    }
-    _btnNext->setVisible(true);
-    eng::ArmatureDataManager::getInstance()->addArmatureFileInfo(kShowNextFile);
-    eng::Armature* twinkle = eng::Armature::create(kShowNextArmature);
-    if (!twinkle) {
-        return;
-    }
-    _btnNext->addChild(twinkle, kShowNextZOrder, kShowNextTag);
-    twinkle->getAnimation()->play(kShowNextMovement);
-    const eng::Size& size = _btnNext->getContentSize();
-    twinkle->setPosition(size.width / 2, size.height / 2);
 }
 
 void SelectJamFlavorWindow::gotoNextScene() {

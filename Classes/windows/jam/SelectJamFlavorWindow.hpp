@@ -22,8 +22,6 @@ public:
     static constexpr int kHandZOrder = 10;
     static constexpr int kJarZOrder = 5;
     static constexpr int kPouringJarZOrder = 8;
-    static constexpr int kShowNextTag = 10001;
-    static constexpr int kShowNextZOrder = 10;
     static constexpr float kPourX = 390.0f;
     static constexpr float kPourY = 550.0f;
     static constexpr float kPourMoveSpeed = 1200.0f; // points per second
@@ -42,8 +40,6 @@ public:
     // The sequence the selected jar pours by: over the glass, the pour, and Next 3 s after it
     // starts.
     void pourJam();
-    // Shows Next with its twinkle, once.
-    void addPartOnMenuNext();
     // Makes the selected jar's flavour and goes to the jam ingredients.
     void gotoNextScene();
 

@@ -6,8 +6,6 @@
 #include "engine/actions/Sequence.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/base/MakeAutoreleased.hpp"
-#include "engine/skeleton/Armature.hpp"
-#include "engine/skeleton/ArmatureDataManager.hpp"
 #include "engine/ui/ImageView.hpp"
 #include "platform/SoundManage.hpp"
 #include "props/SkHand.hpp"
@@ -17,9 +15,6 @@ namespace {
 
 constexpr RES_SOUND_ID kSoundTakeCup = 32;
 constexpr RES_SOUND_ID kSoundCupOnStage = 68;
-constexpr const char* kShowNextFile = "Particles/Ani_Component.json";
-constexpr const char* kShowNextArmature = "Ani_Component";
-constexpr const char* kShowNextMovement = "ShowNext";
 constexpr const char* kCupPanels[] = {"Image_Panel_1", "Image_Panel_2"};
 constexpr float kHintDelay = 0.5f;
 constexpr float kHintFadeTime = 0.5f;
@@ -210,22 +205,6 @@ void SelectGlassWindow::showChosenCup(int tag) {
         }
     }
     setNodeVisible(_stageGlass, true);
-}
-
-void SelectGlassWindow::addPartOnMenuNext() {
-    if (!_btnNext || _btnNext->getChildByTag(kShowNextTag)) {
-        return;
-    }
-    _btnNext->setVisible(true);
-    eng::ArmatureDataManager::getInstance()->addArmatureFileInfo(kShowNextFile);
-    eng::Armature* twinkle = eng::Armature::create(kShowNextArmature);
-    if (!twinkle) {
-        return;
-    }
-    _btnNext->addChild(twinkle, kShowNextZOrder, kShowNextTag);
-    twinkle->getAnimation()->play(kShowNextMovement);
-    const eng::Size& size = _btnNext->getContentSize();
-    twinkle->setPosition(size.width / 2, size.height / 2);
 }
 
 void SelectGlassWindow::setCupsTouchEnabled(bool enabled) {

@@ -15,8 +15,6 @@ class SelectGlassWindow : public WindowBase {
 public:
     static constexpr int kGlassZOrder = 5;
     static constexpr int kHandZOrder = 10;
-    static constexpr int kShowNextTag = 10001;
-    static constexpr int kShowNextZOrder = 10;
     static constexpr float kGlideSpeed = 1200.0f; // points per second
     // From the touched cup's anchor point to where its copy appears.
     static constexpr float kCopyOffsetX = 54.0f;
@@ -40,7 +38,6 @@ public:
     void initSkHand();
     // Glides the dragged cup to the point, then lands it on the stage or puts it back.
     void moveImgGlassToPos(const eng::Vec2& target);
-    void addPartOnMenuNext();
 
     // Borrowed; null until the first cup is touched.
     Glass* getDraggedGlass() const { return _glass; }

@@ -11,8 +11,6 @@
 #include "engine/actions/Sequence.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/base/MakeAutoreleased.hpp"
-#include "engine/skeleton/Armature.hpp"
-#include "engine/skeleton/ArmatureDataManager.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
 #include "engine/ui/ImageView.hpp"
 #include "engine/ui/Layout.hpp"
@@ -326,22 +324,6 @@ void SelectSuckerWindow::checkCollisionSaucer() {
     }
     Player::getInstance()->setSuckerFileName(picture);
     addPartOnMenuNext();
-}
-
-void SelectSuckerWindow::addPartOnMenuNext() {
-    if (!_btnNext || _btnNext->getChildByTag(kShowNextTag)) {
-        return;
-    }
-    _btnNext->setVisible(true);
-    eng::ArmatureDataManager::getInstance()->addArmatureFileInfo(kShowNextFile);
-    eng::Armature* effect = eng::Armature::create(kShowNextArmature);
-    if (!effect) {
-        return;
-    }
-    _btnNext->addChild(effect, kShowNextZOrder, kShowNextTag);
-    effect->getAnimation()->play(kShowNextMovement);
-    const eng::Size& size = _btnNext->getContentSize();
-    effect->setPosition(size.width / 2, size.height / 2);
 }
 
 void SelectSuckerWindow::setSuckersTouchEnabled(bool enabled) {

@@ -28,11 +28,6 @@ public:
     static constexpr float kHitShare = 0.28f;
     static constexpr int kDraggedZOrder = 11;
     static constexpr int kHandZOrder = 5;
-    static constexpr int kShowNextTag = 10001;
-    static constexpr int kShowNextZOrder = 10;
-    static constexpr const char* kShowNextFile = "Particles/Ani_Component.json";
-    static constexpr const char* kShowNextArmature = "Ani_Component";
-    static constexpr const char* kShowNextMovement = "ShowNext";
     static constexpr const char* kStrawPicturePrefix = "UI/Sucker/ui_item_xiguan_";
 
     SelectSuckerWindow();
@@ -73,7 +68,6 @@ private:
     void glideHome(eng::ui::Widget* straw);
     // Drops the dragged straw on the cup when its small hit box meets the cup.
     void checkCollisionSaucer();
-    void addPartOnMenuNext();
     void setSuckersTouchEnabled(bool enabled);
 
     int _curPage = 0;
