@@ -61,7 +61,8 @@ HeadlessRunner::HeadlessRunner(const HostOptions& options, InputScript script)
         _options.frames = _options.autoplay ? kAutoplayFrames : kDefaultFrames;
     }
     if (_options.outDir.empty()) {
-        _options.outDir = kDefaultOutDir;
+        // Absolute like a given --out, so pictures read back are not looked up in the content.
+        _options.outDir = std::filesystem::absolute(kDefaultOutDir).string();
     }
     // Monkeys and soaks run long, and the robot pictures each step itself: they write only the
     // pictures asked for.

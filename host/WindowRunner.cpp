@@ -17,6 +17,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -78,7 +79,9 @@ int WindowRunner::run() {
         std::fprintf(stderr, "bramblo: the game did not start\n");
         return 1;
     }
-    const std::string outDir = _options.outDir.empty() ? kDefaultOutDir : _options.outDir;
+    // Absolute like a given --out, so pictures read back are not looked up in the content.
+    const std::string outDir =
+        _options.outDir.empty() ? std::filesystem::absolute(kDefaultOutDir).string() : _options.outDir;
     FrameTimesLog frameTimes(_options.frameTimesFile);
     if (!frameTimes.ready()) {
         std::fprintf(stderr, "bramblo: cannot write %s\n", _options.frameTimesFile.c_str());

@@ -55,6 +55,15 @@ class AutoplayTest(unittest.TestCase):
                 with Image.open(os.path.join(out, "storyboard.png")) as sheet:
                     self.assertGreaterEqual(sheet.width, 4 * 240)
 
+    def test_the_default_picture_folder_gets_its_storyboard_sheet(self):
+        # Without --out the pictures go to the working folder's bramblo-frames/, as with ./play.
+        command = [PROGRAM, "--headless", "--autoplay", "--content", CONTENT,
+                   "--data-dir", os.path.join(self.work, "data")]
+        result = subprocess.run(command, capture_output=True, text=True, timeout=600, cwd=self.work)
+        self.assertEqual(result.returncode, 0, result.stderr[-3000:])
+        self.assertNotIn("no step picture could be read", result.stderr)
+        self.assertTrue(os.path.isfile(os.path.join(self.work, "bramblo-frames", "storyboard.png")))
+
     def test_the_same_seed_gives_the_same_pictures(self):
         runs = [self.play(name, ["--autoplay", "--seed", "5"]) for name in ("first", "second")]
         for result, _ in runs:
