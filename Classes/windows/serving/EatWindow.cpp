@@ -21,6 +21,7 @@
 #include "vex/VexString.hpp"
 #include "windows/WindowRecipes.hpp"
 #include "windows/decoration/DecorativeInfo.hpp"
+#include "windows/serving/ServedDrink.hpp"
 
 #include <algorithm>
 
@@ -215,10 +216,7 @@ void EatWindow::initMilkshake() {
 }
 
 void EatWindow::initGlass() {
-    Player* player = Player::getInstance();
-    loadFile(_glass, player->getGlassShadowImgPath());
-    loadFile(dynamic_cast<eng::ui::ImageView*>(findWidget("Image_Glass_Mid")), player->getGlassMidImgPath());
-    loadFile(dynamic_cast<eng::ui::ImageView*>(findWidget("Image_Glass_Top")), player->getGlassTopImgPath());
+    ServedDrink::showCup(_layout);
 }
 
 bool EatWindow::hasDecorations() {

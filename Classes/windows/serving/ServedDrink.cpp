@@ -16,8 +16,9 @@ eng::ui::ImageView* imageNamed(eng::ui::Widget* layout, const char* name) {
                   : nullptr;
 }
 
+// An empty picture (nothing chosen) keeps the layout's own.
 void loadInto(eng::ui::Widget* layout, const char* name, const std::string& picture) {
-    if (eng::ui::ImageView* image = imageNamed(layout, name)) {
+    if (eng::ui::ImageView* image = picture.empty() ? nullptr : imageNamed(layout, name)) {
         image->loadTexture(picture);
     }
 }
