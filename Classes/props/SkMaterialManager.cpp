@@ -22,10 +22,14 @@ constexpr MakeMaterial kMakers[] = {
 
 } // namespace
 
+SkMaterialBase* SkMaterialManager::findMaterial(int type) const {
+    const auto found = _materials.find(type);
+    return found == _materials.end() ? nullptr : found->second.get();
+}
+
 SkMaterialBase* SkMaterialManager::getMaterial(int type) {
-    auto found = _materials.find(type);
-    if (found != _materials.end()) {
-        return found->second.get();
+    if (SkMaterialBase* made = findMaterial(type)) {
+        return made;
     }
     const int index = type - ESKMATERIAL_TYPE_EGG;
     if (index < 0 || index >= static_cast<int>(sizeof(kMakers) / sizeof(kMakers[0]))) {

@@ -1,8 +1,16 @@
 #include "autoplay/Autoplay.hpp"
 
 #include "WindowType.hpp"
+#include "autoplay/CuttingPlayer.hpp"
+#include "autoplay/DecoratingPlayer.hpp"
+#include "autoplay/EatingPlayer.hpp"
 #include "autoplay/GameLook.hpp"
+#include "autoplay/JamFlavourPlayer.hpp"
+#include "autoplay/JamIngredientsPlayer.hpp"
+#include "autoplay/JamStirringPlayer.hpp"
 #include "autoplay/LoadingPlayer.hpp"
+#include "autoplay/PhotoPlayer.hpp"
+#include "autoplay/StrawPlayer.hpp"
 #include "autoplay/TitlePlayer.hpp"
 
 #include <cstdio>
@@ -17,6 +25,22 @@ std::unique_ptr<StepPlayer> playerFor(int scene) {
         return std::make_unique<TitlePlayer>();
     case 1:
         return std::make_unique<LoadingPlayer>("second loading", EWINDOW_TYPE_SECOND_LOADING);
+    case 8:
+        return std::make_unique<JamFlavourPlayer>();
+    case 9:
+        return std::make_unique<JamIngredientsPlayer>();
+    case 10:
+        return std::make_unique<CuttingPlayer>();
+    case 11:
+        return std::make_unique<JamStirringPlayer>();
+    case 12:
+        return std::make_unique<DecoratingPlayer>();
+    case 13:
+        return std::make_unique<StrawPlayer>();
+    case 14:
+        return std::make_unique<PhotoPlayer>();
+    case 15:
+        return std::make_unique<EatingPlayer>();
     default:
         return nullptr;
     }
@@ -94,7 +118,10 @@ std::vector<ScriptEvent> Autoplay::eventsAt(int frame) {
             _pictured = true;
             _pictures.push_back({pictureName(_pictures.size(), scene, _player->stepName()),
                                  sceneName(scene) + ": " + _player->stepName()});
-            _plan.shot(frame, _pictures.back().name);
+            _plan.shot(frame + turn.pictureDelay(), _pictures.back().name);
+        }
+        if (turn.playOver()) {
+            stop(State::Done, "autoplay: the play is over");
         }
     }
     return _plan.take(frame);

@@ -10,8 +10,9 @@
 #include <vector>
 
 // The robot player: follows the game from launch, hands each scene to its step player and turns
-// their gestures into input events for the frame, as an input script would. It ends where no
-// player exists yet, and stalls when a step outlasts its bound.
+// their gestures into input events for the frame, as an input script would. It ends when the
+// last step says the play is over (or where no player exists), and stalls when a step outlasts
+// its bound.
 class Autoplay {
 public:
     enum class State { Playing, Done, Stalled };
@@ -29,7 +30,7 @@ public:
     std::vector<ScriptEvent> eventsAt(int frame);
 
     State state() const { return _state; }
-    // Why it ended: the stall or the scene without a player.
+    // Why it ended: the play over, the stall or the scene without a player.
     const std::string& message() const { return _message; }
     const std::vector<Picture>& pictures() const { return _pictures; }
 

@@ -15,6 +15,10 @@ void AutoplayTurn::drag(eng::Vec2 from, eng::Vec2 to, int frames) {
     _plan.drag(_frame, from, to, frames);
 }
 
+void AutoplayTurn::stroke(eng::Vec2 from, const std::vector<GesturePlan::Leg>& legs) {
+    _plan.stroke(_frame, from, legs);
+}
+
 void AutoplayTurn::back() {
     _plan.back(_frame);
 }
@@ -27,8 +31,9 @@ void AutoplayTurn::pause(int frames) {
     _plan.holdUntil(_frame + frames);
 }
 
-void AutoplayTurn::picture() {
+void AutoplayTurn::picture(int framesLater) {
     _pictureTaken = true;
+    _pictureDelay = framesLater;
 }
 
 void AutoplayTurn::waitFor(std::string what) {

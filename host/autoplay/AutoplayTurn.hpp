@@ -4,6 +4,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 // What a step player is given on a frame: the time spent in its step, the seeded choices, and
 // the gestures it may plan. Gestures start on this frame; the next one waits until they end.
@@ -17,16 +18,23 @@ public:
 
     void tap(eng::Vec2 point);
     void drag(eng::Vec2 from, eng::Vec2 to, int frames);
+    void stroke(eng::Vec2 from, const std::vector<GesturePlan::Leg>& legs);
     void back();
     void accel(float x, float y, float z);
     // Does nothing for the frames.
     void pause(int frames);
-    // The step's picture, taken after this frame is drawn.
-    void picture();
+    // The step's picture, taken after this frame is drawn, or that many frames later (while a
+    // gesture planned now goes on).
+    void picture(int framesLater = 0);
     // Says what the player waits for, for the stall message.
     void waitFor(std::string what);
 
+    // The last step is done: the play is over.
+    void endPlay() { _playOver = true; }
+
     bool pictureTaken() const { return _pictureTaken; }
+    int pictureDelay() const { return _pictureDelay; }
+    bool playOver() const { return _playOver; }
     const std::string& waitingFor() const { return _waitingFor; }
 
 private:
@@ -35,5 +43,7 @@ private:
     GesturePlan& _plan;
     std::mt19937& _random;
     bool _pictureTaken = false;
+    int _pictureDelay = 0;
+    bool _playOver = false;
     std::string _waitingFor;
 };

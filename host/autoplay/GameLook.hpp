@@ -2,13 +2,19 @@
 
 #include "engine/base/Vec2.hpp"
 
+#include <functional>
 #include <optional>
 #include <string>
 
+class MessageBoxWindow;
 class WindowBase;
 namespace eng {
 class Node;
+struct Polygon;
+namespace ui {
+class Widget;
 }
+} // namespace eng
 
 // What the robot may read of the game to decide where to touch: the current scene, the windows
 // shown and their widgets' places on the screen, in design points.
@@ -17,8 +23,24 @@ namespace GameLook {
 int currentScene();
 // The registered window of the type, when it is in the running scene and visible.
 WindowBase* shownWindow(int type);
+// The message box over the running scene, while one is shown.
+MessageBoxWindow* shownMessageBox();
+// Whether the point lies on the screen.
+bool onScreen(eng::Vec2 point);
 // The centre of the node's box on the screen.
 eng::Vec2 centreOf(const eng::Node& node);
+// The middle of an outline given in the node's space, on the screen; the node's own place when
+// the outline is empty.
+eng::Vec2 outlineCentre(const eng::Node& node, const eng::Polygon& outline);
+// A point on the screen inside the outline that `takes` accepts (whether the game would find what
+// the robot means there): the outline's middle, else a point halfway from it to a corner.
+std::optional<eng::Vec2> pointInOutline(const eng::Node& node, const eng::Polygon& outline,
+                                        const std::function<bool(eng::Vec2)>& takes);
+// The window's widget of that name, shown or not.
+eng::ui::Widget* widgetOf(const WindowBase* window, const std::string& name);
+// The window's visible widget of that name.
+eng::ui::Widget* shownWidget(const WindowBase* window, const std::string& name);
+eng::ui::Widget* shownWidget(int windowType, const std::string& name);
 // The centre of the window's visible widget of that name.
 std::optional<eng::Vec2> widgetCentre(int windowType, const std::string& name);
 

@@ -11,15 +11,35 @@ void GesturePlan::tap(int frame, eng::Vec2 point) {
 }
 
 void GesturePlan::drag(int frame, eng::Vec2 from, eng::Vec2 to, int frames) {
-    frames = std::max(1, frames);
-    add(frame, {ScriptEvent::Kind::Down, from.x, from.y, 0.0f, {}});
-    const bool still = from.x == to.x && from.y == to.y;
-    for (int step = 1; step < frames && !still; ++step) {
-        const float t = static_cast<float>(step) / static_cast<float>(frames);
-        add(frame + step,
-            {ScriptEvent::Kind::Move, from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, 0.0f, {}});
+    if (from.x == to.x && from.y == to.y) {
+        add(frame, {ScriptEvent::Kind::Down, from.x, from.y, 0.0f, {}});
+        add(frame + std::max(1, frames), {ScriptEvent::Kind::Up, to.x, to.y, 0.0f, {}});
+        return;
     }
-    add(frame + frames, {ScriptEvent::Kind::Up, to.x, to.y, 0.0f, {}});
+    stroke(frame, from, {{to, frames}});
+}
+
+void GesturePlan::stroke(int frame, eng::Vec2 from, const std::vector<Leg>& legs) {
+    add(frame, {ScriptEvent::Kind::Down, from.x, from.y, 0.0f, {}});
+    eng::Vec2 at = from;
+    for (std::size_t leg = 0; leg < legs.size(); ++leg) {
+        const eng::Vec2 to = legs[leg].to;
+        const int frames = std::max(1, legs[leg].frames);
+        for (int step = 1; step <= frames; ++step) {
+            const float t = static_cast<float>(step) / static_cast<float>(frames);
+            const bool lift = leg + 1 == legs.size() && step == frames;
+            add(frame + step, {lift ? ScriptEvent::Kind::Up : ScriptEvent::Kind::Move,
+                               at.x + (to.x - at.x) * t,
+                               at.y + (to.y - at.y) * t,
+                               0.0f,
+                               {}});
+        }
+        frame += frames;
+        at = to;
+    }
+    if (legs.empty()) {
+        add(frame + 1, {ScriptEvent::Kind::Up, from.x, from.y, 0.0f, {}});
+    }
 }
 
 void GesturePlan::back(int frame) {

@@ -12,11 +12,18 @@
 class GesturePlan {
 public:
     static constexpr int kTapFrames = 3;
+    // One stretch of a stroke: on to the point over the frames (a still leg holds the finger).
+    struct Leg {
+        eng::Vec2 to;
+        int frames;
+    };
 
     // A press and a lift on the same point, starting at the frame.
     void tap(int frame, eng::Vec2 point);
     // Down at `from`, one move per frame along the line, up at `to`.
     void drag(int frame, eng::Vec2 from, eng::Vec2 to, int frames);
+    // Down at `from`, one move per frame along each leg in turn, up at the end of the last.
+    void stroke(int frame, eng::Vec2 from, const std::vector<Leg>& legs);
     void back(int frame);
     void accel(int frame, float x, float y, float z);
     void shot(int frame, const std::string& name);

@@ -13,20 +13,11 @@ namespace {
 // The middle of the start button's outline on the screen.
 std::optional<eng::Vec2> startPoint(const MainWindow& title) {
     const eng::SkeletonAnimation* start = title.getStartSkeleton();
-    const eng::Polygon* outline = title.getStartPolygon();
     if (!start) {
         return std::nullopt;
     }
-    if (!outline || outline->getVertexCount() == 0) {
-        return start->convertToWorldSpace(eng::Vec2::ZERO);
-    }
-    eng::Vec2 sum = eng::Vec2::ZERO;
-    for (int i = 0; i < outline->getVertexCount(); ++i) {
-        sum.x += outline->vertices[2 * i];
-        sum.y += outline->vertices[2 * i + 1];
-    }
-    const float count = static_cast<float>(outline->getVertexCount());
-    return start->convertToWorldSpace({sum.x / count, sum.y / count});
+    const eng::Polygon* outline = title.getStartPolygon();
+    return outline ? GameLook::outlineCentre(*start, *outline) : start->convertToWorldSpace(eng::Vec2::ZERO);
 }
 
 } // namespace

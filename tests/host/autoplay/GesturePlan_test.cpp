@@ -47,6 +47,27 @@ TEST(GesturePlan, TapsPressAndLiftOnTheSamePoint) {
     EXPECT_EQ(kindsAt(plan, GesturePlan::kTapFrames), std::vector<Kind>{Kind::Up});
 }
 
+// A stroke keeps the finger down through its legs, one move a frame, a still leg included, and
+// lifts at the end of the last.
+TEST(GesturePlan, StrokesMoveThroughEveryLegBeforeTheLift) {
+    GesturePlan plan;
+    plan.stroke(5, {0.0f, 0.0f}, {{{10.0f, 0.0f}, 2}, {{10.0f, 0.0f}, 2}, {{10.0f, 20.0f}, 2}});
+    EXPECT_EQ(kindsAt(plan, 5), std::vector<Kind>{Kind::Down});
+    const std::vector<std::pair<float, float>> path{{5, 0}, {10, 0}, {10, 0}, {10, 0}, {10, 10}};
+    for (std::size_t step = 0; step < path.size(); ++step) {
+        const std::vector<ScriptEvent> events = plan.take(6 + static_cast<int>(step));
+        ASSERT_EQ(events.size(), 1u) << step;
+        EXPECT_EQ(events[0].kind, Kind::Move) << step;
+        EXPECT_FLOAT_EQ(events[0].x, path[step].first) << step;
+        EXPECT_FLOAT_EQ(events[0].y, path[step].second) << step;
+    }
+    const std::vector<ScriptEvent> lift = plan.take(11);
+    ASSERT_EQ(lift.size(), 1u);
+    EXPECT_EQ(lift[0].kind, Kind::Up);
+    EXPECT_FLOAT_EQ(lift[0].y, 20.0f);
+    EXPECT_FALSE(plan.busy(12));
+}
+
 TEST(GesturePlan, HoldingKeepsThePlanBusyWithoutInput) {
     GesturePlan plan;
     plan.holdUntil(30);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "autoplay/StepButton.hpp"
+#include "autoplay/StepPlayer.hpp"
+
+// The photo: the camera is pressed; once its flash has faded the photo is pictured and Eat goes
+// on to the eating.
+class PhotoPlayer : public StepPlayer {
+public:
+    const char* stepName() const override { return "photo"; }
+    int windowType() const override;
+    int boundFrames() const override { return 20 * 60; }
+    void play(AutoplayTurn& turn) override;
+
+private:
+    StepButton _camera{"Button_Camera", "the flash"};
+    StepButton _eat{"Button_Eat", "the eating"};
+};
