@@ -1,12 +1,14 @@
 #include "WindowType.hpp"
 #include "engine/actions/DelayTime.hpp"
 #include "engine/base/MakeAutoreleased.hpp"
+#include "engine/base/MissingContent.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
 #include "engine/ui/Helper.hpp"
 #include "engine/ui/Layout.hpp"
 #include "engine/ui/LayoutReader.hpp"
 #include "platform/SoundManage.hpp"
 #include "support/GameFixture.hpp"
+#include "support/PlayState.hpp"
 #include "windows/WindowBase.hpp"
 
 #include <gtest/gtest.h>
@@ -156,6 +158,19 @@ TEST_F(WindowBaseTest, OKGoesToTheNextStepOrFromJamStirringBackToTheJamFlavours)
         EXPECT_EQ(SceneManager::getInstance()->getCurScene(), expected);
         EXPECT_FALSE(visible("Button_OK"));
     }
+}
+
+// The cup, the pouring and the cutting go on by themselves: their layouts have no OK, and a
+// strict run must not count one missing.
+TEST_F(WindowBaseTest, StepsThatGoOnByThemselvesMissNoOK) {
+    test::chooseDrink(402, 107);
+    for (const int scene : {6, 7, 10}) {
+        eng::MissingContent::clear();
+        SceneManager::getInstance()->showScene(scene);
+        driver.step(2);
+        EXPECT_EQ(eng::MissingContent::entries().count("widget Button_OK"), 0u) << "scene " << scene;
+    }
+    eng::MissingContent::clear();
 }
 
 TEST_F(WindowBaseTest, HidingTheBannerCancelsTheRemainingFireworks) {
