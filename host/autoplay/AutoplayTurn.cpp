@@ -7,6 +7,11 @@ int AutoplayTurn::choose(int count) {
     return count <= 1 ? 0 : std::uniform_int_distribution<int>(0, count - 1)(_random);
 }
 
+float AutoplayTurn::chooseBetween(float low, float high) {
+    constexpr int kSteps = 100;
+    return low + (high - low) * static_cast<float>(choose(kSteps + 1)) / static_cast<float>(kSteps);
+}
+
 void AutoplayTurn::tap(eng::Vec2 point) {
     _plan.tap(_frame, point);
 }

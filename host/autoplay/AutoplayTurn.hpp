@@ -15,6 +15,8 @@ public:
     int framesInStep() const { return _framesInStep; }
     // One of `count` choices (0 .. count - 1), the same for the same seed.
     int choose(int count);
+    // A value from `low` to `high` in a hundred steps, the same for the same seed.
+    float chooseBetween(float low, float high);
 
     void tap(eng::Vec2 point);
     void drag(eng::Vec2 from, eng::Vec2 to, int frames);

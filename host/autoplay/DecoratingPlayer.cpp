@@ -136,10 +136,9 @@ void DecoratingPlayer::place(AutoplayTurn& turn, const DecorativeWindow& window)
     const eng::Rect& zone =
         *std::max_element(zones.begin(), zones.end(),
                           [](const eng::Rect& a, const eng::Rect& b) { return a.getMaxY() < b.getMaxY(); });
-    const float across = static_cast<float>(turn.choose(61) + 20) / 100.0f;
-    const float up = static_cast<float>(turn.choose(51) + 30) / 100.0f;
-    const eng::Vec2 target = milkshake->convertToWorldSpace(
-        {zone.origin.x + zone.size.width * across, zone.origin.y + zone.size.height * up});
+    const eng::Vec2 target =
+        milkshake->convertToWorldSpace({zone.origin.x + zone.size.width * turn.chooseBetween(0.2f, 0.8f),
+                                        zone.origin.y + zone.size.height * turn.chooseBetween(0.3f, 0.8f)});
     const eng::Vec2 from = GameLook::centreOf(*piece->getImgDec());
     const eng::Vec2 at = milkshake->convertToWorldSpace(piece->getPosition());
     turn.drag(from, from + (target - at), kPlaceFrames);
@@ -167,12 +166,13 @@ void DecoratingPlayer::turnRing(AutoplayTurn& turn) {
     if (!ring->hitTest(grab) || picture->hitTest(grab)) {
         return;
     }
-    const float grow = 0.8f + static_cast<float>(turn.choose(6)) / 10.0f;
-    const float sweep = (static_cast<float>(turn.choose(7)) - 3.0f) * 0.25f;
+    // The finger goes round the piece (turning it) and away or in (scaling it).
+    const float grow = turn.chooseBetween(kLeastGrowth, kMostGrowth);
+    const float sweep = turn.chooseBetween(-kWidestSweep, kWidestSweep);
     std::vector<GesturePlan::Leg> legs;
-    for (int leg = 1; leg <= 4; ++leg) {
-        const float t = static_cast<float>(leg) / 4.0f;
-        const float angle = 1.5707963f - sweep * t;
+    for (int leg = 1; leg <= kRingLegs; ++leg) {
+        const float t = static_cast<float>(leg) / static_cast<float>(kRingLegs);
+        const float angle = kUpwards - sweep * t;
         const float radius = reach * (1.0f + (grow - 1.0f) * t);
         legs.push_back({centre + eng::Vec2(std::cos(angle), std::sin(angle)) * radius, kRingLegFrames});
     }

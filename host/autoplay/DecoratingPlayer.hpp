@@ -22,7 +22,13 @@ private:
     static constexpr int kMostPieces = 4;
     static constexpr int kLongestScrollFrames = 40;
     static constexpr int kPlaceFrames = 20;
+    static constexpr int kRingLegs = 4;
     static constexpr int kRingLegFrames = 5;
+    static constexpr float kLeastGrowth = 0.8f;
+    static constexpr float kMostGrowth = 1.3f;
+    // Radians either way round the piece.
+    static constexpr float kWidestSweep = 0.75f;
+    static constexpr float kUpwards = 1.5707963f;
 
     void pickCategory(AutoplayTurn& turn);
     void scroll(AutoplayTurn& turn, const DecorativeWindow& window);

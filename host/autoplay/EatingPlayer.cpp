@@ -83,20 +83,30 @@ void EatingPlayer::play(AutoplayTurn& turn) {
         _chosen = true;
         _failFirst = turn.choose(2) == 1;
     }
-    if (!_started) {
-        startTurn(turn, *window);
-        return;
-    }
     const eng::ui::Widget* board = GameLook::shownWidget(window, "Panel_draw_sth");
-    if (window->isTurnStarted() && window->getTimeLeft() > 0.0f && board && board->isTouchEnabled()) {
+    const eng::ui::Widget* straw = GameLook::shownWidget(window, "Image_Sucker");
+    const eng::SkeletonAnimation* wellDone = window->getWellDoneSkeleton();
+    if (wellDone && wellDone->isVisible()) {
+        finish(turn);
+    } else if (_drinking) {
+        turn.waitFor("the drink to be drunk");
+    } else if (straw && straw->isTouchEnabled()) {
+        // A drink eaten up, or one with nothing on it to eat, is drunk through the straw.
+        turn.tap(GameLook::centreOf(*straw));
+        _drinking = true;
+    } else if (!_started) {
+        startTurn(turn, board);
+    } else if (window->isTurnStarted() && window->getTimeLeft() > 0.0f && board && board->isTouchEnabled()) {
         bite(turn, *window);
-        return;
+    } else if (!_refresh.pressed() && GameLook::shownWidget(window, "Button_Refresh")) {
+        retry(turn);
+    } else {
+        turn.waitFor(_refresh.pressed() ? "the retried turn to end with the straw to drink"
+                                        : "the turn to end");
     }
-    afterTurn(turn, *window);
 }
 
-void EatingPlayer::startTurn(AutoplayTurn& turn, const EatWindow& window) {
-    const eng::ui::Widget* board = GameLook::shownWidget(&window, "Panel_draw_sth");
+void EatingPlayer::startTurn(AutoplayTurn& turn, const eng::ui::Widget* board) {
     if (!board || !board->isTouchEnabled()) {
         turn.waitFor("the drink to take the tap that starts the turn");
         return;
@@ -120,37 +130,22 @@ void EatingPlayer::bite(AutoplayTurn& turn, const EatWindow& window) {
     turn.tap(_bites[_bitten++]);
 }
 
-void EatingPlayer::afterTurn(AutoplayTurn& turn, const EatWindow& window) {
-    const eng::SkeletonAnimation* wellDone = window.getWellDoneSkeleton();
-    if (wellDone && wellDone->isVisible()) {
-        if (_wellDoneAt < 0) {
-            _wellDoneAt = turn.framesInStep();
-        }
-        if (turn.framesInStep() >= _wellDoneAt + kWellDoneFrames) {
-            turn.picture();
-            turn.endPlay();
-        } else {
-            turn.waitFor("the well-done to settle");
-        }
+void EatingPlayer::retry(AutoplayTurn& turn) {
+    _refresh.press(turn, windowType(), false);
+    if (_refresh.pressed()) {
+        _failFirst = false;
+        _bites.clear();
+    }
+}
+
+void EatingPlayer::finish(AutoplayTurn& turn) {
+    if (_wellDoneAt < 0) {
+        _wellDoneAt = turn.framesInStep();
+    }
+    if (turn.framesInStep() < _wellDoneAt + kWellDoneFrames) {
+        turn.waitFor("the well-done to settle");
         return;
     }
-    if (_drinking) {
-        turn.waitFor("the drink to be drunk");
-        return;
-    }
-    const eng::ui::Widget* straw = GameLook::shownWidget(&window, "Image_Sucker");
-    if (straw && straw->isTouchEnabled()) {
-        turn.tap(GameLook::centreOf(*straw));
-        _drinking = true;
-        return;
-    }
-    if (!_refresh.pressed() && GameLook::shownWidget(&window, "Button_Refresh")) {
-        _refresh.press(turn, windowType(), false);
-        if (_refresh.pressed()) {
-            _failFirst = false;
-            _bites.clear();
-        }
-        return;
-    }
-    turn.waitFor(_refresh.pressed() ? "the retried turn to end with the straw to drink" : "the turn to end");
+    turn.picture();
+    turn.endPlay();
 }

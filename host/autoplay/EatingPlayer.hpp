@@ -8,6 +8,9 @@
 #include <vector>
 
 class EatWindow;
+namespace eng::ui {
+class Widget;
+}
 
 // The eating, the last step: a tap starts the count-in, then bites go over every decoration
 // until the step points at the straw, which is tapped; the drink is drunk, the well-done shown
@@ -27,9 +30,10 @@ private:
     static constexpr int kBitesOfAFailedTurn = 4;
     static constexpr int kWellDoneFrames = 150;
 
-    void startTurn(AutoplayTurn& turn, const EatWindow& window);
+    void startTurn(AutoplayTurn& turn, const eng::ui::Widget* board);
     void bite(AutoplayTurn& turn, const EatWindow& window);
-    void afterTurn(AutoplayTurn& turn, const EatWindow& window);
+    void retry(AutoplayTurn& turn);
+    void finish(AutoplayTurn& turn);
     // Points a bite apart over every decoration on the drink.
     static std::vector<eng::Vec2> bitesOverDecorations(const EatWindow& window);
 
