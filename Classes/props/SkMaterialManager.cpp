@@ -22,14 +22,10 @@ constexpr MakeMaterial kMakers[] = {
 
 } // namespace
 
-SkMaterialBase* SkMaterialManager::findMaterial(int type) const {
-    const auto found = _materials.find(type);
-    return found == _materials.end() ? nullptr : found->second.get();
-}
-
 SkMaterialBase* SkMaterialManager::getMaterial(int type) {
-    if (SkMaterialBase* made = findMaterial(type)) {
-        return made;
+    auto found = _materials.find(type);
+    if (found != _materials.end()) {
+        return found->second.get();
     }
     const int index = type - ESKMATERIAL_TYPE_EGG;
     if (index < 0 || index >= static_cast<int>(sizeof(kMakers) / sizeof(kMakers[0]))) {
@@ -40,6 +36,11 @@ SkMaterialBase* SkMaterialManager::getMaterial(int type) {
         _materials[type] = material;
     }
     return material;
+}
+
+SkMaterialBase* SkMaterialManager::findMaterial(int type) const {
+    const auto found = _materials.find(type);
+    return found == _materials.end() ? nullptr : found->second.get();
 }
 
 SkMaterialBase* SkMaterialManager::checkTouchSkMaterial(const eng::Vec2& worldPoint) const {

@@ -4,7 +4,9 @@
 #include "autoplay/CuttingPlayer.hpp"
 #include "autoplay/DecoratingPlayer.hpp"
 #include "autoplay/EatingPlayer.hpp"
+#include "autoplay/FridgePlayer.hpp"
 #include "autoplay/GameLook.hpp"
+#include "autoplay/IngredientsPlayer.hpp"
 #include "autoplay/JamFlavourPlayer.hpp"
 #include "autoplay/JamIngredientsPlayer.hpp"
 #include "autoplay/JamStirringPlayer.hpp"
@@ -25,6 +27,10 @@ std::unique_ptr<StepPlayer> playerFor(int scene) {
         return std::make_unique<TitlePlayer>();
     case 1:
         return std::make_unique<LoadingPlayer>("second loading", EWINDOW_TYPE_SECOND_LOADING);
+    case 2:
+        return std::make_unique<FridgePlayer>();
+    case 3:
+        return std::make_unique<IngredientsPlayer>();
     case 8:
         return std::make_unique<JamFlavourPlayer>();
     case 9:

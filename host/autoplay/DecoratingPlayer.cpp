@@ -186,5 +186,8 @@ void DecoratingPlayer::finish(AutoplayTurn& turn) {
             return;
         }
     }
-    _next.press(turn, windowType(), true);
+    if (_next.ready()) {
+        turn.picture();
+    }
+    _next.play(turn);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "autoplay/StepButton.hpp"
+#include "WindowType.hpp"
+#include "autoplay/ButtonPress.hpp"
 #include "autoplay/StepPlayer.hpp"
 
 class Decorative;
@@ -42,5 +43,5 @@ private:
     Phase _phase = Phase::Category;
     int _piecesLeft = -1;
     std::size_t _piecesBefore = 0;
-    StepButton _next{"Button_Next", "the straws"};
+    ButtonPress _next{EWINDOW_TYPE_DECORATIVE, "Button_Next"};
 };

@@ -131,7 +131,7 @@ void EatingPlayer::bite(AutoplayTurn& turn, const EatWindow& window) {
 }
 
 void EatingPlayer::retry(AutoplayTurn& turn) {
-    _refresh.press(turn, windowType(), false);
+    _refresh.play(turn);
     if (_refresh.pressed()) {
         _failFirst = false;
         _bites.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "autoplay/StepButton.hpp"
+#include "WindowType.hpp"
+#include "autoplay/ButtonPress.hpp"
 #include "autoplay/StepPlayer.hpp"
 
 #include "engine/base/Vec2.hpp"
@@ -44,5 +45,5 @@ private:
     std::size_t _bitten = 0;
     bool _drinking = false;
     int _wellDoneAt = -1;
-    StepButton _refresh{"Button_Refresh", "a new turn"};
+    ButtonPress _refresh{EWINDOW_TYPE_EAT, "Button_Refresh"};
 };

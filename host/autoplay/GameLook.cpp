@@ -4,7 +4,6 @@
 #include "WindowsManager.hpp"
 #include "engine/scene/Director.hpp"
 #include "engine/scene/Scene.hpp"
-#include "engine/skeleton/Polygon.hpp"
 #include "engine/ui/Helper.hpp"
 #include "windows/MessageBoxWindow.hpp"
 
@@ -41,40 +40,6 @@ bool onScreen(eng::Vec2 point) {
 eng::Vec2 centreOf(const eng::Node& node) {
     const eng::Size size = node.getContentSize();
     return node.convertToWorldSpace({size.width / 2.0f, size.height / 2.0f});
-}
-
-eng::Vec2 outlineCentre(const eng::Node& node, const eng::Polygon& outline) {
-    const int count = outline.getVertexCount();
-    if (count == 0) {
-        return node.convertToWorldSpace(eng::Vec2::ZERO);
-    }
-    eng::Vec2 sum = eng::Vec2::ZERO;
-    for (int i = 0; i < count; ++i) {
-        sum.x += outline.vertices[2 * i];
-        sum.y += outline.vertices[2 * i + 1];
-    }
-    return node.convertToWorldSpace({sum.x / static_cast<float>(count), sum.y / static_cast<float>(count)});
-}
-
-std::optional<eng::Vec2> pointInOutline(const eng::Node& node, const eng::Polygon& outline,
-                                        const std::function<bool(eng::Vec2)>& takes) {
-    const int count = outline.getVertexCount();
-    if (count == 0) {
-        return std::nullopt;
-    }
-    const eng::Vec2 middle = node.convertToNodeSpace(outlineCentre(node, outline));
-    std::vector<eng::Vec2> candidates{middle};
-    for (int i = 0; i < count; ++i) {
-        const eng::Vec2 corner(outline.vertices[2 * i], outline.vertices[2 * i + 1]);
-        candidates.push_back((middle + corner) * 0.5f);
-    }
-    for (const eng::Vec2& local : candidates) {
-        const eng::Vec2 point = node.convertToWorldSpace(local);
-        if (outline.containsPoint(local.x, local.y) && takes(point)) {
-            return point;
-        }
-    }
-    return std::nullopt;
 }
 
 eng::ui::Widget* widgetOf(const WindowBase* window, const std::string& name) {

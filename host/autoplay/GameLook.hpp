@@ -2,7 +2,6 @@
 
 #include "engine/base/Vec2.hpp"
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -10,7 +9,6 @@ class MessageBoxWindow;
 class WindowBase;
 namespace eng {
 class Node;
-struct Polygon;
 namespace ui {
 class Widget;
 }
@@ -29,13 +27,6 @@ MessageBoxWindow* shownMessageBox();
 bool onScreen(eng::Vec2 point);
 // The centre of the node's box on the screen.
 eng::Vec2 centreOf(const eng::Node& node);
-// The middle of an outline given in the node's space, on the screen; the node's own place when
-// the outline is empty.
-eng::Vec2 outlineCentre(const eng::Node& node, const eng::Polygon& outline);
-// A point on the screen inside the outline that `takes` accepts (whether the game would find what
-// the robot means there): the outline's middle, else a point halfway from it to a corner.
-std::optional<eng::Vec2> pointInOutline(const eng::Node& node, const eng::Polygon& outline,
-                                        const std::function<bool(eng::Vec2)>& takes);
 // The window's widget of that name, shown or not.
 eng::ui::Widget* widgetOf(const WindowBase* window, const std::string& name);
 // The window's visible widget of that name.

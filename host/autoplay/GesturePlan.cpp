@@ -11,35 +11,46 @@ void GesturePlan::tap(int frame, eng::Vec2 point) {
 }
 
 void GesturePlan::drag(int frame, eng::Vec2 from, eng::Vec2 to, int frames) {
-    if (from.x == to.x && from.y == to.y) {
-        add(frame, {ScriptEvent::Kind::Down, from.x, from.y, 0.0f, {}});
-        add(frame + std::max(1, frames), {ScriptEvent::Kind::Up, to.x, to.y, 0.0f, {}});
-        return;
+    frames = std::max(1, frames);
+    press(frame, from);
+    if (from.x != to.x || from.y != to.y) {
+        // The moves stop one step short of `to`: the lift lands there.
+        const float lastStep = static_cast<float>(frames - 1) / static_cast<float>(frames);
+        glide(frame + 1, from, from + (to - from) * lastStep, frames - 1);
     }
-    stroke(frame, from, {{to, frames}});
+    lift(frame + frames, to);
+}
+
+void GesturePlan::press(int frame, eng::Vec2 point) {
+    add(frame, {ScriptEvent::Kind::Down, point.x, point.y, 0.0f, {}});
+}
+
+void GesturePlan::glide(int frame, eng::Vec2 from, eng::Vec2 to, int frames) {
+    for (int step = 1; step <= frames; ++step) {
+        const float t = static_cast<float>(step) / static_cast<float>(frames);
+        add(frame + step - 1,
+            {ScriptEvent::Kind::Move, from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, 0.0f, {}});
+    }
+}
+
+void GesturePlan::lift(int frame, eng::Vec2 point) {
+    add(frame, {ScriptEvent::Kind::Up, point.x, point.y, 0.0f, {}});
 }
 
 void GesturePlan::stroke(int frame, eng::Vec2 from, const std::vector<Leg>& legs) {
-    add(frame, {ScriptEvent::Kind::Down, from.x, from.y, 0.0f, {}});
+    press(frame, from);
     eng::Vec2 at = from;
+    int next = frame + 1;
     for (std::size_t leg = 0; leg < legs.size(); ++leg) {
-        const eng::Vec2 to = legs[leg].to;
         const int frames = std::max(1, legs[leg].frames);
-        for (int step = 1; step <= frames; ++step) {
-            const float t = static_cast<float>(step) / static_cast<float>(frames);
-            const bool lift = leg + 1 == legs.size() && step == frames;
-            add(frame + step, {lift ? ScriptEvent::Kind::Up : ScriptEvent::Kind::Move,
-                               at.x + (to.x - at.x) * t,
-                               at.y + (to.y - at.y) * t,
-                               0.0f,
-                               {}});
-        }
-        frame += frames;
-        at = to;
+        const bool last = leg + 1 == legs.size();
+        // As in a drag, the lift stands in for the last move.
+        const float reach = last ? static_cast<float>(frames - 1) / static_cast<float>(frames) : 1.0f;
+        glide(next, at, at + (legs[leg].to - at) * reach, last ? frames - 1 : frames);
+        next += frames;
+        at = legs[leg].to;
     }
-    if (legs.empty()) {
-        add(frame + 1, {ScriptEvent::Kind::Up, from.x, from.y, 0.0f, {}});
-    }
+    lift(std::max(next - 1, frame + 1), at);
 }
 
 void GesturePlan::back(int frame) {

@@ -2,6 +2,7 @@
 
 #include "WindowType.hpp"
 #include "autoplay/GameLook.hpp"
+#include "autoplay/OutlinePoint.hpp"
 #include "data/Player.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
 #include "props/SkGlassJamManager.hpp"
@@ -32,9 +33,12 @@ std::optional<eng::Vec2> touchPoint(const SkGlassJamBase& jar) {
     if (!jar.getEnableTouch() || !jar.getAni()) {
         return std::nullopt;
     }
-    return GameLook::pointInOutline(
-        *jar.getAni(), jar.getSkTouchPoly().getPolygon(),
-        [&jar](eng::Vec2 point) { return jars()->checkTouchSkGlassJam(point) == &jar; });
+    for (const eng::Vec2& point : OutlinePoint::onScreen(*jar.getAni(), jar.getSkTouchPoly().getPolygon())) {
+        if (jars()->checkTouchSkGlassJam(point) == &jar) {
+            return point;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -123,5 +127,5 @@ void JamFlavourPlayer::afterPour(AutoplayTurn& turn, const SelectJamFlavorWindow
         pickJar(turn, Player::getInstance()->getSelectMakeJamFlaverTag());
         return;
     }
-    _next.press(turn, windowType(), false);
+    _next.play(turn);
 }

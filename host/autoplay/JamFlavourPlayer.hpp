@@ -1,6 +1,7 @@
 #pragma once
 
-#include "autoplay/StepButton.hpp"
+#include "WindowType.hpp"
+#include "autoplay/ButtonPress.hpp"
 #include "autoplay/StepPlayer.hpp"
 
 class SelectJamFlavorWindow;
@@ -33,5 +34,5 @@ private:
     int _pouredAt = -1;
     bool _decided = false;
     bool _another = false;
-    StepButton _next{"Button_Next", "the decorating"};
+    ButtonPress _next{EWINDOW_TYPE_SELECT_JAM_FLAVOR, "Button_Next"};
 };

@@ -2,24 +2,9 @@
 
 #include "WindowType.hpp"
 #include "autoplay/GameLook.hpp"
-#include "engine/skeleton/SkeletonAnimation.hpp"
+#include "autoplay/IngredientLook.hpp"
 #include "props/SkMaterialManager.hpp"
 #include "windows/jam/SelectJamMaterialWindow.hpp"
-
-namespace {
-
-// Where a touch finds this ingredient and no other.
-std::optional<eng::Vec2> touchPoint(const SkMaterialBase& material) {
-    if (!material.getAni()) {
-        return std::nullopt;
-    }
-    return GameLook::pointInOutline(
-        *material.getAni(), material.getSkTouchPoly().getPolygon(), [&material](eng::Vec2 point) {
-            return SkMaterialManager::getInstance()->checkTouchSkMaterial(point) == &material;
-        });
-}
-
-} // namespace
 
 int JamIngredientsPlayer::windowType() const {
     return EWINDOW_TYPE_SELECT_JAM_MATERIAL;
@@ -32,10 +17,13 @@ void JamIngredientsPlayer::play(AutoplayTurn& turn) {
         return;
     }
     if (window->expectedType() == 0) {
-        _ok.press(turn, windowType(), true);
+        if (_ok.ready()) {
+            turn.picture();
+        }
+        _ok.play(turn);
         return;
     }
-    const SkMaterialBase* material = SkMaterialManager::getInstance()->findMaterial(window->expectedType());
+    SkMaterialBase* material = SkMaterialManager::getInstance()->findMaterial(window->expectedType());
     if (!material || window->isBusy()) {
         turn.waitFor("the ingredient asked for to come to rest");
         return;
@@ -45,7 +33,7 @@ void JamIngredientsPlayer::play(AutoplayTurn& turn) {
         carryToBowl(turn, *window, *material);
         break;
     case ESKMATERIAL_STATE_PLACED:
-        if (const std::optional<eng::Vec2> point = touchPoint(*material)) {
+        if (const std::optional<eng::Vec2> point = IngredientLook::touchPoint(*material)) {
             turn.tap(*point);
         } else {
             turn.waitFor("the ingredient on the bowl to take a tap");
@@ -58,14 +46,13 @@ void JamIngredientsPlayer::play(AutoplayTurn& turn) {
 }
 
 void JamIngredientsPlayer::carryToBowl(AutoplayTurn& turn, const SelectJamMaterialWindow& window,
-                                       const SkMaterialBase& material) {
+                                       SkMaterialBase& material) {
+    // The point held goes over the middle of the bowl's touch area.
     const eng::ui::Widget* bowl = GameLook::shownWidget(&window, "Panel_Collision");
-    const std::optional<eng::Vec2> from = touchPoint(material);
+    const std::optional<eng::Vec2> from = IngredientLook::touchPoint(material);
     if (!bowl || !from) {
         turn.waitFor("the ingredient and the bowl to be reachable");
         return;
     }
-    const eng::Vec2 middle =
-        GameLook::outlineCentre(*material.getAni(), material.getSkTouchPoly().getPolygon());
-    turn.drag(*from, *from + (GameLook::centreOf(*bowl) - middle), kDragFrames);
+    turn.carry(*from, GameLook::centreOf(*bowl));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "autoplay/StepButton.hpp"
+#include "WindowType.hpp"
+#include "autoplay/ButtonPress.hpp"
 #include "autoplay/StepPlayer.hpp"
 
 class SelectJamMaterialWindow;
@@ -16,10 +17,7 @@ public:
     void play(AutoplayTurn& turn) override;
 
 private:
-    static constexpr int kDragFrames = 24;
+    void carryToBowl(AutoplayTurn& turn, const SelectJamMaterialWindow& window, SkMaterialBase& material);
 
-    void carryToBowl(AutoplayTurn& turn, const SelectJamMaterialWindow& window,
-                     const SkMaterialBase& material);
-
-    StepButton _ok{"Button_OK", "the cutting"};
+    ButtonPress _ok{EWINDOW_TYPE_SELECT_JAM_MATERIAL, "Button_OK"};
 };

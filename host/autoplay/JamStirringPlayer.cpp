@@ -2,6 +2,7 @@
 
 #include "WindowType.hpp"
 #include "autoplay/GameLook.hpp"
+#include "autoplay/OutlinePoint.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
 #include "props/Blender.hpp"
 #include "props/Stirrer.hpp"
@@ -23,21 +24,19 @@ std::optional<eng::Vec2> grip(const SkCookingTools& tool, const StirJamMaterialW
         return std::nullopt;
     }
     const SkCookingTools* whisk = window.getWhisk();
-    return GameLook::pointInOutline(
-        *tool.getSkCookingToolAni(), tool.getSkTouchPoly().getPolygon(),
-        [&tool, whisk](eng::Vec2 point) { return &tool == whisk || !outlineHolds(whisk, point); });
+    for (const eng::Vec2& point :
+         OutlinePoint::onScreen(*tool.getSkCookingToolAni(), tool.getSkTouchPoly().getPolygon())) {
+        if (&tool == whisk || !outlineHolds(whisk, point)) {
+            return point;
+        }
+    }
+    return std::nullopt;
 }
 
-// The finger's end for carrying the tool held at `from` into the middle of the bowl.
-std::optional<eng::Vec2> overBowl(const SkCookingTools& tool, eng::Vec2 from,
-                                  const StirJamMaterialWindow& window) {
+// The middle of the bowl, where the point held of a tool goes to stir.
+std::optional<eng::Vec2> bowlMiddle(const StirJamMaterialWindow& window) {
     const eng::ui::Widget* bowl = GameLook::shownWidget(&window, "Panel_Collision");
-    if (!bowl) {
-        return std::nullopt;
-    }
-    const eng::Vec2 middle =
-        GameLook::outlineCentre(*tool.getSkCookingToolAni(), tool.getSkTouchPoly().getPolygon());
-    return GameLook::centreOf(*bowl) + (from - middle);
+    return bowl ? std::optional<eng::Vec2>(GameLook::centreOf(*bowl)) : std::nullopt;
 }
 
 } // namespace
@@ -53,7 +52,7 @@ void JamStirringPlayer::play(AutoplayTurn& turn) {
         return;
     }
     if (window->isFinished()) {
-        _ok.press(turn, windowType(), false);
+        _ok.play(turn);
         return;
     }
     if (window->getCurTool()) {
@@ -76,7 +75,7 @@ void JamStirringPlayer::play(AutoplayTurn& turn) {
 void JamStirringPlayer::sweepWhisk(AutoplayTurn& turn, const StirJamMaterialWindow& window) {
     const Stirrer* whisk = window.getWhisk();
     const std::optional<eng::Vec2> from = whisk ? grip(*whisk, window) : std::nullopt;
-    const std::optional<eng::Vec2> inBowl = from ? overBowl(*whisk, *from, window) : std::nullopt;
+    const std::optional<eng::Vec2> inBowl = from ? bowlMiddle(window) : std::nullopt;
     if (!inBowl) {
         turn.waitFor("the whisk to take touches");
         return;
@@ -95,7 +94,7 @@ void JamStirringPlayer::sweepWhisk(AutoplayTurn& turn, const StirJamMaterialWind
 void JamStirringPlayer::holdMixer(AutoplayTurn& turn, const StirJamMaterialWindow& window) {
     const Blender* mixer = window.getMixer();
     const std::optional<eng::Vec2> from = mixer ? grip(*mixer, window) : std::nullopt;
-    const std::optional<eng::Vec2> inBowl = from ? overBowl(*mixer, *from, window) : std::nullopt;
+    const std::optional<eng::Vec2> inBowl = from ? bowlMiddle(window) : std::nullopt;
     if (!inBowl) {
         turn.waitFor("the mixer to take touches");
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "autoplay/StepButton.hpp"
+#include "WindowType.hpp"
+#include "autoplay/ButtonPress.hpp"
 #include "autoplay/StepPlayer.hpp"
 
 class SkCookingTools;
@@ -33,5 +34,5 @@ private:
     bool _whiskFirst = false;
     bool _whiskDone = false;
     bool _mixerHeld = false;
-    StepButton _ok{"Button_OK", "the jam flavours"};
+    ButtonPress _ok{EWINDOW_TYPE_STIR_JAM_MATERIAL, "Button_OK"};
 };

@@ -16,7 +16,7 @@ void PhotoPlayer::play(AutoplayTurn& turn) {
         return;
     }
     if (!_camera.pressed()) {
-        _camera.press(turn, windowType(), false);
+        _camera.play(turn);
         return;
     }
     const eng::LayerColor* flash = window->getFlashLayer();
@@ -24,5 +24,8 @@ void PhotoPlayer::play(AutoplayTurn& turn) {
         turn.waitFor("the camera's flash to fade");
         return;
     }
-    _eat.press(turn, windowType(), true);
+    if (_eat.ready()) {
+        turn.picture();
+    }
+    _eat.play(turn);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "autoplay/StepButton.hpp"
+#include "WindowType.hpp"
+#include "autoplay/ButtonPress.hpp"
 #include "autoplay/StepPlayer.hpp"
 
 // The photo: the camera is pressed; once its flash has faded the photo is pictured and Eat goes
@@ -13,6 +14,6 @@ public:
     void play(AutoplayTurn& turn) override;
 
 private:
-    StepButton _camera{"Button_Camera", "the flash"};
-    StepButton _eat{"Button_Eat", "the eating"};
+    ButtonPress _camera{EWINDOW_TYPE_PHOTO, "Button_Camera"};
+    ButtonPress _eat{EWINDOW_TYPE_PHOTO, "Button_Eat"};
 };

@@ -25,7 +25,10 @@ void StrawPlayer::play(AutoplayTurn& turn) {
             turn.waitFor("the dropped straw to fade back onto its shelf");
             return;
         }
-        _next.press(turn, windowType(), true);
+        if (_next.ready()) {
+            turn.picture();
+        }
+        _next.play(turn);
         return;
     }
     const auto* pages = dynamic_cast<const eng::ui::PageView*>(GameLook::shownWidget(window, "PageView"));

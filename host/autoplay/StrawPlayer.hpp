@@ -1,6 +1,7 @@
 #pragma once
 
-#include "autoplay/StepButton.hpp"
+#include "WindowType.hpp"
+#include "autoplay/ButtonPress.hpp"
 #include "autoplay/StepPlayer.hpp"
 
 class SelectSuckerWindow;
@@ -20,5 +21,5 @@ private:
     void dropStraw(AutoplayTurn& turn, const SelectSuckerWindow& window);
 
     int _page = -1;
-    StepButton _next{"Button_Next", "the photo"};
+    ButtonPress _next{EWINDOW_TYPE_SELECT_SUCKER, "Button_Next"};
 };

@@ -2,22 +2,26 @@
 
 #include "WindowType.hpp"
 #include "autoplay/GameLook.hpp"
+#include "autoplay/OutlinePoint.hpp"
 #include "engine/skeleton/Polygon.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
 #include "windows/MainWindow.hpp"
 
 #include <optional>
+#include <vector>
 
 namespace {
 
-// The middle of the start button's outline on the screen.
+// A point inside the start button's outline on the screen.
 std::optional<eng::Vec2> startPoint(const MainWindow& title) {
     const eng::SkeletonAnimation* start = title.getStartSkeleton();
+    const eng::Polygon* outline = title.getStartPolygon();
     if (!start) {
         return std::nullopt;
     }
-    const eng::Polygon* outline = title.getStartPolygon();
-    return outline ? GameLook::outlineCentre(*start, *outline) : start->convertToWorldSpace(eng::Vec2::ZERO);
+    const std::vector<eng::Vec2> inside =
+        outline ? OutlinePoint::onScreen(*start, *outline) : std::vector<eng::Vec2>{};
+    return inside.empty() ? start->convertToWorldSpace(eng::Vec2::ZERO) : inside.front();
 }
 
 } // namespace
