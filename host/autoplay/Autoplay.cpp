@@ -1,6 +1,7 @@
 #include "autoplay/Autoplay.hpp"
 
 #include "WindowType.hpp"
+#include "autoplay/BlendingPlayer.hpp"
 #include "autoplay/CuttingPlayer.hpp"
 #include "autoplay/DecoratingPlayer.hpp"
 #include "autoplay/EatingPlayer.hpp"
@@ -12,6 +13,7 @@
 #include "autoplay/JamStirringPlayer.hpp"
 #include "autoplay/LoadingPlayer.hpp"
 #include "autoplay/PhotoPlayer.hpp"
+#include "autoplay/StirringPlayer.hpp"
 #include "autoplay/StrawPlayer.hpp"
 #include "autoplay/TitlePlayer.hpp"
 
@@ -31,6 +33,10 @@ std::unique_ptr<StepPlayer> playerFor(int scene) {
         return std::make_unique<FridgePlayer>();
     case 3:
         return std::make_unique<IngredientsPlayer>();
+    case 4:
+        return std::make_unique<StirringPlayer>();
+    case 5:
+        return std::make_unique<BlendingPlayer>();
     case 8:
         return std::make_unique<JamFlavourPlayer>();
     case 9:
