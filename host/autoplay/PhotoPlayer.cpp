@@ -24,6 +24,13 @@ void PhotoPlayer::play(AutoplayTurn& turn) {
         turn.waitFor("the camera's flash to fade");
         return;
     }
+    if (GameLook::shownWindow(EWINDOW_TYPE_SHARE)) {
+        if (_closeShare.ready()) {
+            turn.picture();
+        }
+        _closeShare.play(turn);
+        return;
+    }
     if (_eat.ready()) {
         turn.picture();
     }
