@@ -170,7 +170,8 @@ void WindowBase::bindStepButtons(std::function<void()> leave) {
     _leaveStep = leave ? std::move(leave) : [] { SceneManager::getInstance()->showPreScene(); };
     _btnReturn = findWidget("Button_Return");
     _btnNext = findWidget("Button_Next");
-    _btnOK = findWidget("Button_OK");
+    // Only the steps that end on a well done have OK; the cup and pouring layouts have none.
+    _btnOK = findOptionalWidget("Button_OK");
     bindButton(_btnReturn, [this] { _leaveStep(); });
     bindButton(_btnNext, [] { SceneManager::getInstance()->showNextScene(); });
     setNodeVisible(_btnNext, false);
