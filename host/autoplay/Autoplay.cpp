@@ -2,6 +2,7 @@
 
 #include "WindowType.hpp"
 #include "autoplay/BlendingPlayer.hpp"
+#include "autoplay/CupPlayer.hpp"
 #include "autoplay/CuttingPlayer.hpp"
 #include "autoplay/DecoratingPlayer.hpp"
 #include "autoplay/EatingPlayer.hpp"
@@ -13,6 +14,7 @@
 #include "autoplay/JamStirringPlayer.hpp"
 #include "autoplay/LoadingPlayer.hpp"
 #include "autoplay/PhotoPlayer.hpp"
+#include "autoplay/PouringPlayer.hpp"
 #include "autoplay/StirringPlayer.hpp"
 #include "autoplay/StrawPlayer.hpp"
 #include "autoplay/TitlePlayer.hpp"
@@ -37,6 +39,10 @@ std::unique_ptr<StepPlayer> playerFor(int scene) {
         return std::make_unique<StirringPlayer>();
     case 5:
         return std::make_unique<BlendingPlayer>();
+    case 6:
+        return std::make_unique<CupPlayer>();
+    case 7:
+        return std::make_unique<PouringPlayer>();
     case 8:
         return std::make_unique<JamFlavourPlayer>();
     case 9:
