@@ -29,6 +29,23 @@ constexpr float kDefaultHeight = 960.0f;
 constexpr double kLongestFrame = 0.1;
 constexpr const char* kDefaultOutDir = "bramblo-frames";
 
+double seconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// Sleeps until the frame's time is up, so frames come no faster than one an interval where the
+// screen does not wait for its refresh; gives the next frame's time. A frame late by more than
+// an interval does not make the following ones hurry.
+double waitForFrame(double due, double interval) {
+    const double now = seconds();
+    if (now < due) {
+        SDL_Delay(static_cast<Uint32>((due - now) * 1000.0));
+        return due + interval;
+    }
+    return std::max(due + interval, now);
+}
+
 eng::EventDispatcher* dispatcher() {
     return eng::Director::getInstance()->getEventDispatcher();
 }
@@ -89,6 +106,8 @@ int WindowRunner::run() {
     }
     std::uint64_t previous = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double interval = eng::Director::getInstance()->getAnimationInterval();
+    double nextFrame = seconds() + interval;
     bool quit = false;
     // Shots are read between drawing and presenting, while the frame is still in the back buffer.
     std::vector<std::string> pendingShots;
@@ -109,13 +128,15 @@ int WindowRunner::run() {
         }
         feedAccelerometer(input, frame, timestamp);
         const std::uint64_t now = SDL_GetPerformanceCounter();
-        const double dt = std::min(kLongestFrame, static_cast<double>(now - previous) / frequency);
+        // The robot plans its gestures in frames of the fixed step, as headless, so its play
+        // takes that step whatever the screen's rate; a person's play takes the time that passed.
+        const double dt = _options.autoplay
+                              ? interval
+                              : std::min(kLongestFrame, static_cast<double>(now - previous) / frequency);
         previous = now;
         eng::Director::getInstance()->mainLoop(static_cast<float>(dt));
         frameTimes.record(frame);
-        if (!eng::Director::getInstance()->isAnimating()) {
-            SDL_Delay(static_cast<Uint32>(eng::Director::getInstance()->getAnimationInterval() * 1000.0));
-        }
+        nextFrame = waitForFrame(nextFrame, interval);
     }
     eng::Director::getInstance()->setFrameDrawnListener(nullptr);
     const int status = input.finish(outDir);
