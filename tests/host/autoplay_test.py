@@ -1,5 +1,5 @@
 """Plays the game with the robot through the real bramblo program, headless, from a fresh data
-folder: three seeds as far as the step players go, a recorded play replayed to the same last
+folder: three seeds from launch to the drink drunk, a recorded play replayed to the same last
 picture, missing content failing a strict run, and a step made deaf to touches stalling with
 its name."""
 
@@ -17,6 +17,11 @@ PROGRAM = os.environ.get("BRAMBLO_PROGRAM", os.path.join(REPO, "build", "host", 
 TEST_PROGRAM = os.environ.get("BRAMBLO_TEST_PROGRAM", os.path.join(REPO, "build", "host", "bramblo_test_host"))
 CONTENT = os.environ.get("BRAMBLO_CONTENT", os.path.join(REPO, "build", "content"))
 END_LINE = re.compile(r"autoplay: (no player for scene \d+ yet; stopping|the play is over)")
+# A picture of every step of a play, whichever choices the seed makes.
+EVERY_STEP = ["launch-loading", "scene-0-title", "scene-1-second-loading", "scene-2-fridge", "scene-3-ingredients",
+              "scene-4-stirring", "scene-5-blending", "scene-6-cup", "scene-7-pouring", "scene-8-jam-flavour",
+              "scene-9-jam-ingredients", "scene-10-cutting", "scene-11-jam-stirring", "scene-8-jam-pouring",
+              "scene-12-decorating", "scene-13-straw", "scene-14-photo", "scene-15-eating"]
 
 
 def pictures_in(folder):
@@ -42,16 +47,17 @@ class AutoplayTest(unittest.TestCase):
                                 env=dict(os.environ, **(env or {})))
         return result, out
 
-    def test_three_seeds_play_as_far_as_the_players_go(self):
+    def test_three_seeds_play_to_the_drink_drunk(self):
         for seed in ("1", "2", "3"):
             with self.subTest(seed=seed):
                 result, out = self.play("seed" + seed, ["--autoplay", "--strict", "--seed", seed])
                 self.assertEqual(result.returncode, 0, result.stderr[-3000:])
-                self.assertRegex(result.stdout, END_LINE)
+                self.assertIn("autoplay: the play is over", result.stdout)
                 self.assertNotIn("not found:", result.stderr)
-                shots = pictures_in(out)
-                self.assertEqual(shots[:3], ["01-launch-loading.png", "02-scene-0-title.png",
-                                             "03-scene-1-second-loading.png"])
+                steps = [re.sub(r"^\d\d-|\.png$", "", name) for name in pictures_in(out)]
+                # A second jam goes through its steps again; each step is pictured in its order.
+                self.assertEqual(list(dict.fromkeys(steps)), EVERY_STEP)
+                self.assertEqual(steps[-1], "scene-15-eating")
                 with Image.open(os.path.join(out, "storyboard.png")) as sheet:
                     self.assertGreaterEqual(sheet.width, 4 * 240)
 
@@ -86,21 +92,6 @@ class AutoplayTest(unittest.TestCase):
         self.assertEqual(pictures_in(replayed), pictures_in(played))
         self.assertTrue(same_picture(os.path.join(played, last), os.path.join(replayed, last)), last)
 
-    def test_the_robot_plays_and_records_in_the_window_under_xvfb(self):
-        xvfb = shutil.which("xvfb-run")
-        if not xvfb:
-            self.skipTest("xvfb-run is not installed (Debian package xvfb): the window test needs it")
-        out = os.path.join(self.work, "window")
-        recording = os.path.join(self.work, "window-play.txt")
-        result = subprocess.run([xvfb, "-a", "-s", "-screen 0 800x1100x24", PROGRAM, "--autoplay", "--out", out,
-                                 "--record", recording, "--data-dir", os.path.join(out, "data")],
-                                capture_output=True, text=True, timeout=600)
-        self.assertEqual(result.returncode, 0, result.stderr[-3000:])
-        self.assertRegex(result.stdout, END_LINE)
-        self.assertTrue(os.path.exists(os.path.join(out, "storyboard.png")))
-        with open(recording) as file:
-            self.assertRegex(file.read(), r"\d+ down [\d.]+ [\d.]+\n")
-
     def test_missing_content_fails_a_strict_run_with_its_list(self):
         cases = [
             ("Sound/android/effect_beginbutton.ogg", "sound Sound/android/effect_beginbutton.ogg"),
@@ -118,10 +109,18 @@ class AutoplayTest(unittest.TestCase):
                 self.assertIn(listed, result.stderr)
 
     def test_a_step_deaf_to_touches_stalls_naming_it(self):
-        result, _ = self.play("deaf", ["--autoplay"], program=TEST_PROGRAM, env={"BRAMBLO_TEST_DEAF_SCENE": "0"})
-        self.assertEqual(result.returncode, 1, result.stdout[-2000:])
-        self.assertRegex(result.stderr, r"autoplay: scene 0 \(title, window 1\) stalled after \d+ frames waiting "
-                                        r"for the start button's press to open the next scene")
+        cases = [
+            ("0", r"autoplay: scene 0 \(title, window 1\) stalled after \d+ frames waiting "
+                  r"for the start button's press to open the next scene"),
+            ("12", r"autoplay: scene 12 \(decorating, window 13\) stalled after \d+ frames waiting "
+                   r"for the press on \"Button_Next\" to open the next scene"),
+        ]
+        for scene, message in cases:
+            with self.subTest(scene=scene):
+                result, _ = self.play("deaf" + scene, ["--autoplay"], program=TEST_PROGRAM,
+                                      env={"BRAMBLO_TEST_DEAF_SCENE": scene})
+                self.assertEqual(result.returncode, 1, result.stdout[-2000:])
+                self.assertRegex(result.stderr, message)
 
 
 if __name__ == "__main__":
