@@ -29,21 +29,15 @@ constexpr float kDefaultHeight = 960.0f;
 constexpr double kLongestFrame = 0.1;
 constexpr const char* kDefaultOutDir = "bramblo-frames";
 
-double seconds() {
-    return static_cast<double>(SDL_GetPerformanceCounter()) /
-           static_cast<double>(SDL_GetPerformanceFrequency());
-}
-
-// Sleeps until the frame's time is up, so frames come no faster than one an interval where the
-// screen does not wait for its refresh; gives the next frame's time. A frame late by more than
-// an interval does not make the following ones hurry.
-double waitForFrame(double due, double interval) {
-    const double now = seconds();
-    if (now < due) {
-        SDL_Delay(static_cast<Uint32>((due - now) * 1000.0));
-        return due + interval;
+// A frame lasts the director's interval at least, as a display's refresh would make it, even
+// where presenting does not wait (a virtual display): frames and game time then agree, which
+// the robot's gestures and its bounds in game time rely on.
+void waitOutFrame(std::uint64_t frameStart, double frequency) {
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
+    const double left = eng::Director::getInstance()->getAnimationInterval() - spent;
+    if (left > 0.0) {
+        SDL_Delay(static_cast<Uint32>(left * 1000.0));
     }
-    return std::max(due + interval, now);
 }
 
 eng::EventDispatcher* dispatcher() {
@@ -107,7 +101,6 @@ int WindowRunner::run() {
     std::uint64_t previous = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const double interval = eng::Director::getInstance()->getAnimationInterval();
-    double nextFrame = seconds() + interval;
     bool quit = false;
     // Shots are read between drawing and presenting, while the frame is still in the back buffer.
     std::vector<std::string> pendingShots;
@@ -136,7 +129,11 @@ int WindowRunner::run() {
         previous = now;
         eng::Director::getInstance()->mainLoop(static_cast<float>(dt));
         frameTimes.record(frame);
-        nextFrame = waitForFrame(nextFrame, interval);
+        if (!eng::Director::getInstance()->isAnimating()) {
+            SDL_Delay(static_cast<Uint32>(eng::Director::getInstance()->getAnimationInterval() * 1000.0));
+        } else {
+            waitOutFrame(now, frequency);
+        }
     }
     eng::Director::getInstance()->setFrameDrawnListener(nullptr);
     const int status = input.finish(outDir);

@@ -16,7 +16,6 @@ REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 PROGRAM = os.environ.get("BRAMBLO_PROGRAM", os.path.join(REPO, "build", "host", "bramblo"))
 TEST_PROGRAM = os.environ.get("BRAMBLO_TEST_PROGRAM", os.path.join(REPO, "build", "host", "bramblo_test_host"))
 CONTENT = os.environ.get("BRAMBLO_CONTENT", os.path.join(REPO, "build", "content"))
-END_LINE = re.compile(r"autoplay: (no player for scene \d+ yet; stopping|the play is over)")
 # A picture of every step of a play, whichever choices the seed makes.
 EVERY_STEP = ["launch-loading", "scene-0-title", "scene-1-second-loading", "scene-2-fridge", "scene-3-ingredients",
               "scene-4-stirring", "scene-5-blending", "scene-6-cup", "scene-7-pouring", "scene-8-jam-flavour",
@@ -79,6 +78,23 @@ class AutoplayTest(unittest.TestCase):
         for name in pictures_in(first):
             self.assertTrue(same_picture(os.path.join(first, name), os.path.join(second, name)), name)
 
+    def test_seeds_vary_the_fridge_order_and_the_cup(self):
+        orders = []
+        for seed in ("1", "2", "3"):
+            recording = os.path.join(self.work, "play%s.txt" % seed)
+            result, _ = self.play("vary" + seed, ["--autoplay", "--seed", seed, "--record", recording])
+            self.assertEqual(result.returncode, 0, result.stderr[-3000:])
+            with open(recording) as file:
+                presses = [tuple(line.split()[2:]) for line in file if line.split()[1:2] == ["down"]]
+            # After the title and the fridge door, the five ingredients in the order taken.
+            orders.append(presses[2:7])
+        self.assertEqual(len(set(map(tuple, orders))), 3, orders)
+        for order in orders:
+            self.assertEqual(sorted(order), sorted(orders[0]), "the same five ingredients")
+        cups = [os.path.join(self.work, "vary" + seed, "08-scene-6-cup.png") for seed in ("1", "2", "3")]
+        for a, b in ((0, 1), (0, 2), (1, 2)):
+            self.assertFalse(same_picture(cups[a], cups[b]), "seeds %d and %d" % (a + 1, b + 1))
+
     def test_a_recorded_play_replays_to_the_same_last_picture(self):
         recording = os.path.join(self.work, "play.txt")
         result, played = self.play("played", ["--autoplay", "--seed", "2", "--record", recording])
@@ -110,17 +126,20 @@ class AutoplayTest(unittest.TestCase):
 
     def test_a_step_deaf_to_touches_stalls_naming_it(self):
         cases = [
-            ("0", r"autoplay: scene 0 \(title, window 1\) stalled after \d+ frames waiting "
-                  r"for the start button's press to open the next scene"),
-            ("12", r"autoplay: scene 12 \(decorating, window 13\) stalled after \d+ frames waiting "
-                   r"for the press on \"Button_Next\" to open the next scene"),
+            ("0", r"scene 0 \(title, window 1\) stalled after \d+ frames waiting for the start button's press "
+                  r"to open the next scene"),
+            ("2", r"scene 2 \(fridge, window 3\) stalled after \d+ frames waiting for the fridge door to open"),
+            ("5", r"scene 5 \(blending, window 6\) stalled after \d+ frames waiting for the lid to open at a tap"),
+            ("6", r"scene 6 \(cup, window 7\) stalled after \d+ frames waiting for the cup to land on the stage"),
+            ("12", r"scene 12 \(decorating, window 13\) stalled after \d+ frames waiting for the press on "
+                   r"\"Button_Next\" to open the next scene"),
         ]
         for scene, message in cases:
             with self.subTest(scene=scene):
                 result, _ = self.play("deaf" + scene, ["--autoplay"], program=TEST_PROGRAM,
                                       env={"BRAMBLO_TEST_DEAF_SCENE": scene})
                 self.assertEqual(result.returncode, 1, result.stdout[-2000:])
-                self.assertRegex(result.stderr, message)
+                self.assertRegex(result.stderr, "autoplay: " + message)
 
 
 if __name__ == "__main__":
