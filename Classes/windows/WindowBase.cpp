@@ -170,7 +170,7 @@ void WindowBase::bindStepButtons(std::function<void()> leave) {
     _leaveStep = leave ? std::move(leave) : [] { SceneManager::getInstance()->showPreScene(); };
     _btnReturn = findWidget("Button_Return");
     _btnNext = findWidget("Button_Next");
-    _btnOK = findWidget("Button_OK");
+    _btnOK = findOptionalWidget("Button_OK");
     bindButton(_btnReturn, [this] { _leaveStep(); });
     bindButton(_btnNext, [] { SceneManager::getInstance()->showNextScene(); });
     setNodeVisible(_btnNext, false);

@@ -48,6 +48,10 @@ def crop(picture, left, top, width, height):
 # Design boxes (left, top, width, height on a 640 x 960 picture, top row first) of two-plays.txt's pictures.
 DECORATED_CUP_BOX = (170, 180, 300, 380)
 EATING_BUTTONS_BOXES = [(12, 12, 100, 100), (528, 12, 100, 100)]
+# The middles of play 1's last pieces (design points) on the decorating step; the straw step's cup
+# stands this much lower.
+LAST_PIECES = {"back piece": (246, 725), "strawberry": (250, 660), "cherry": (370, 630), "lollipop": (310, 720)}
+STRAW_STEP_CUP_DROP = 275
 
 
 def scenes_shown(stderr):
@@ -114,8 +118,9 @@ class BrambloProgramTest(unittest.TestCase):
     def run_two_plays(self, frames):
         with open(TWO_PLAYS) as file:
             script = file.read()
-        result, out = self.run_program(["--headless", "--frames", str(frames), "--screenshot-every", "100000"],
-                                       script)
+        # Strict: a step that asks for content and does not find it fails the run.
+        result, out = self.run_program(["--headless", "--strict", "--frames", str(frames),
+                                        "--screenshot-every", "100000"], script)
         self.assertEqual(result.returncode, 0, result.stderr[-2000:])
         return result, lambda name: read_picture(os.path.join(out, name + ".png"))
 
@@ -145,6 +150,13 @@ class BrambloProgramTest(unittest.TestCase):
         for what, before, after, unchanged in cases:
             with self.subTest(what):
                 self.assertEqual(same(before, after), unchanged)
+
+        decorated, straw_step = shot("d24-rings-hidden"), shot("s01-straw-same-pieces-drag-hint")
+        for piece, (x, y) in LAST_PIECES.items():
+            with self.subTest("the straw step shows the " + piece):
+                self.assertLessEqual(differing_share(crop(decorated, x - 15, 945 - y, 30, 30),
+                                                     crop(straw_step, x - 15, 945 - y + STRAW_STEP_CUP_DROP, 30, 30)),
+                                     DIFFERING_PIXEL_SHARE)
 
     def test_two_plays_fail_and_retry_the_eating_then_start_again_and_drink_to_the_end(self):
         result, shot = self.run_two_plays(TWO_PLAYS_FRAMES)
