@@ -45,13 +45,20 @@ def crop(picture, left, top, width, height):
     return picture.crop((left, top, left + width, top + height))
 
 
-# Design boxes (left, top, width, height on a 640 x 960 picture, top row first) of two-plays.txt's pictures.
-DECORATED_CUP_BOX = (170, 180, 300, 380)
+# Design boxes (left, top, width, height on a 640 x 960 picture, top row first) of two-plays.txt's
+# pictures: the milkshake with its pieces on the decorating and the eating steps, the eating buttons.
+PIECES_BOX = (170, 180, 300, 380)
 EATING_BUTTONS_BOXES = [(12, 12, 100, 100), (528, 12, 100, 100)]
-# The middles of play 1's last pieces (design points) on the decorating step; the straw step's cup
-# stands this much lower.
+# The middles of play 1's last pieces (design points) on the decorating step, and how much lower
+# the cup stands on the later steps.
 LAST_PIECES = {"back piece": (246, 725), "strawberry": (250, 660), "cherry": (370, 630), "lollipop": (310, 720)}
 STRAW_STEP_CUP_DROP = 275
+PHOTO_CUP_DROP = 115
+
+
+def piece_middle(picture, point, cup_drop=0):
+    x, y = point
+    return crop(picture, x - 15, 945 - y + cup_drop, 30, 30)
 
 
 def scenes_shown(stderr):
@@ -130,7 +137,7 @@ class BrambloProgramTest(unittest.TestCase):
         self.assertEqual(result.stderr.count("DecorativeWindow: a card fell off the cup"), 1)
 
         def cup(name):
-            return crop(shot(name), *DECORATED_CUP_BOX)
+            return crop(shot(name), *PIECES_BOX)
 
         def same(a, b):
             return differing_share(cup(a), cup(b)) <= DIFFERING_PIXEL_SHARE
@@ -152,10 +159,10 @@ class BrambloProgramTest(unittest.TestCase):
                 self.assertEqual(same(before, after), unchanged)
 
         decorated, straw_step = shot("d24-rings-hidden"), shot("s01-straw-same-pieces-drag-hint")
-        for piece, (x, y) in LAST_PIECES.items():
+        for piece, point in LAST_PIECES.items():
             with self.subTest("the straw step shows the " + piece):
-                self.assertLessEqual(differing_share(crop(decorated, x - 15, 945 - y, 30, 30),
-                                                     crop(straw_step, x - 15, 945 - y + STRAW_STEP_CUP_DROP, 30, 30)),
+                self.assertLessEqual(differing_share(piece_middle(decorated, point),
+                                                     piece_middle(straw_step, point, STRAW_STEP_CUP_DROP)),
                                      DIFFERING_PIXEL_SHARE)
 
     def test_two_plays_fail_and_retry_the_eating_then_start_again_and_drink_to_the_end(self):
@@ -164,11 +171,23 @@ class BrambloProgramTest(unittest.TestCase):
         # Play 1 goes back from the eating to the photo, whose Next starts play 2 at the title; the
         # back key at play 2's end changes nothing.
         self.assertEqual(scenes_shown(result.stderr), one_play + [14] + one_play)
-        self.assertEqual(result.stderr.count("SceneManager::showScene"), 2 * len(one_play) + 1)
         # The retry stamps the pieces again: its count-in shows the cup as the first turn's did.
-        self.assertLessEqual(differing_share(crop(shot("e02-ready"), *DECORATED_CUP_BOX),
-                                             crop(shot("e06-refresh-counts-in-again"), *DECORATED_CUP_BOX)),
+        self.assertLessEqual(differing_share(crop(shot("e02-ready"), *PIECES_BOX),
+                                             crop(shot("e06-refresh-counts-in-again"), *PIECES_BOX)),
                              DIFFERING_PIXEL_SHARE)
+        decorated = shot("d24-rings-hidden")
+        views = [  # (step, play 1's picture, play 2's, how much lower the cup stands than when decorating)
+            ("decorating", "d24-rings-hidden", "q01-decorating-nothing-of-play-1", 0),
+            ("straw", "s07-second-straw-replaces-it", "q04-straw-of-play-2", STRAW_STEP_CUP_DROP),
+            ("photo", "p04-photo-again", "q05-photo-of-play-2", PHOTO_CUP_DROP),
+        ]
+        for step, first, second, cup_drop in views:
+            for piece, point in LAST_PIECES.items():
+                with self.subTest(f"the {step} step shows play 1's {piece} in play 1 only"):
+                    mine = piece_middle(shot(first), point, cup_drop)
+                    self.assertLessEqual(differing_share(piece_middle(decorated, point), mine),
+                                         DIFFERING_PIXEL_SHARE)
+                    self.assertGreater(differing_share(mine, piece_middle(shot(second), point, cup_drop)), 0.1)
         for box in EATING_BUTTONS_BOXES:
             with self.subTest(box=box):
                 self.assertGreater(differing_share(crop(shot("e05-not-good"), *box),
