@@ -15,6 +15,10 @@ REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 PROGRAM = os.environ.get("BRAMBLO_PROGRAM", os.path.join(REPO, "build", "host", "bramblo"))
 REFERENCE = os.path.join(REPO, "tests", "fixtures", "host", "loading-frame-60-320x480.png")
 ONE_PLAY = os.path.join(REPO, "docs", "demo", "one-play.txt")
+TWO_PLAYS = os.path.join(REPO, "docs", "demo", "two-plays.txt")
+# The frames of two-plays.txt: to the straw step's first picture of play 1, and to its end.
+TWO_PLAYS_TO_THE_STRAW = 10276
+TWO_PLAYS_FRAMES = 23008
 SOAK_CYCLE = os.path.join(REPO, "tests", "fixtures", "host", "soak-cycle.txt")
 # Filtering may differ slightly between GL drivers; a few faint pixels are not a regression.
 CHANNEL_TOLERANCE = 24
@@ -39,6 +43,27 @@ def differing_share(a, b):
 
 def crop(picture, left, top, width, height):
     return picture.crop((left, top, left + width, top + height))
+
+
+# Design boxes (left, top, width, height on a 640 x 960 picture, top row first) of two-plays.txt's
+# pictures: the milkshake with its pieces on the decorating and the eating steps, the eating buttons.
+PIECES_BOX = (170, 180, 300, 380)
+EATING_BUTTONS_BOXES = [(12, 12, 100, 100), (528, 12, 100, 100)]
+# The middles of play 1's last pieces (design points) on the decorating step, and how much lower
+# the cup stands on the later steps.
+LAST_PIECES = {"back piece": (246, 725), "strawberry": (250, 660), "cherry": (370, 630), "lollipop": (310, 720)}
+STRAW_STEP_CUP_DROP = 275
+PHOTO_CUP_DROP = 115
+
+
+def piece_middle(picture, point, cup_drop=0):
+    x, y = point
+    return crop(picture, x - 15, 945 - y + cup_drop, 30, 30)
+
+
+def scenes_shown(stderr):
+    prefix = "SceneManager::showScene nType == "
+    return [int(line[len(prefix):]) for line in stderr.splitlines() if line.startswith(prefix)]
 
 
 # The title's sound switch (design point (70, 900) on a 640 x 960 screen), top row first.
@@ -96,6 +121,80 @@ class BrambloProgramTest(unittest.TestCase):
         self.assertEqual(scenes, [f"SceneManager::showScene nType == {n}" for n in [*range(12), 8, 12, 13, 14, 15]])
         shots = sorted(name for name in os.listdir(out) if not name.startswith("frame"))
         self.assertEqual(len(shots), 81, shots)
+
+    def run_two_plays(self, frames):
+        with open(TWO_PLAYS) as file:
+            script = file.read()
+        # Strict: a step that asks for content and does not find it fails the run.
+        result, out = self.run_program(["--headless", "--strict", "--frames", str(frames),
+                                        "--screenshot-every", "100000"], script)
+        self.assertEqual(result.returncode, 0, result.stderr[-2000:])
+        return result, lambda name: read_picture(os.path.join(out, name + ".png"))
+
+    def test_a_child_decorates_every_way_and_the_straw_step_shows_the_same_pieces(self):
+        result, shot = self.run_two_plays(TWO_PLAYS_TO_THE_STRAW)
+        self.assertEqual(scenes_shown(result.stderr), [*range(12), 8, 12, 13])
+        self.assertEqual(result.stderr.count("DecorativeWindow: a card fell off the cup"), 1)
+
+        def cup(name):
+            return crop(shot(name), *PIECES_BOX)
+
+        def same(a, b):
+            return differing_share(cup(a), cup(b)) <= DIFFERING_PIXEL_SHARE
+
+        cases = [  # (what, before, after, the same cup)
+            ("a back piece appears", "d06-icecream-list", "d07-back-piece-6", False),
+            ("its 90 entry takes it away", "d06-icecream-list", "d08-entry-90-takes-it-away", True),
+            ("the other 6 replaces it", "d07-back-piece-6", "d09-back-piece-6-replaced-by-6", False),
+            ("a 7 replaces the 6", "d09-back-piece-6-replaced-by-6", "d11-back-piece-7-replaces-6", False),
+            ("its 91 entry takes it away", "d06-icecream-list", "d12-entry-91-takes-it-away", True),
+            ("91 with nothing to take does nothing", "d12-entry-91-takes-it-away",
+             "d13-entry-91-with-nothing-to-take", True),
+            ("the ring grows the piece", "d16-free-piece-dragged", "d17-ring-drawn-out", False),
+            ("the ring turns it", "d17-ring-drawn-out", "d18-ring-drawn-round", False),
+            ("Refresh clears the milkshake", "d06-icecream-list", "d22-refreshed", True),
+        ]
+        for what, before, after, unchanged in cases:
+            with self.subTest(what):
+                self.assertEqual(same(before, after), unchanged)
+
+        decorated, straw_step = shot("d24-rings-hidden"), shot("s01-straw-same-pieces-drag-hint")
+        for piece, point in LAST_PIECES.items():
+            with self.subTest("the straw step shows the " + piece):
+                self.assertLessEqual(differing_share(piece_middle(decorated, point),
+                                                     piece_middle(straw_step, point, STRAW_STEP_CUP_DROP)),
+                                     DIFFERING_PIXEL_SHARE)
+
+    def test_two_plays_fail_and_retry_the_eating_then_start_again_and_drink_to_the_end(self):
+        result, shot = self.run_two_plays(TWO_PLAYS_FRAMES)
+        one_play = [*range(12), 8, 12, 13, 14, 15]
+        # Play 1 goes back from the eating to the photo, whose Next starts play 2 at the title; the
+        # back key at play 2's end changes nothing.
+        self.assertEqual(scenes_shown(result.stderr), one_play + [14] + one_play)
+        # The retry stamps the pieces again: its count-in shows the cup as the first turn's did.
+        self.assertLessEqual(differing_share(crop(shot("e02-ready"), *PIECES_BOX),
+                                             crop(shot("e06-refresh-counts-in-again"), *PIECES_BOX)),
+                             DIFFERING_PIXEL_SHARE)
+        decorated = shot("d24-rings-hidden")
+        views = [  # (step, play 1's picture, play 2's, how much lower the cup stands than when decorating)
+            ("decorating", "d24-rings-hidden", "q01-decorating-nothing-of-play-1", 0),
+            ("straw", "s07-second-straw-replaces-it", "q04-straw-of-play-2", STRAW_STEP_CUP_DROP),
+            ("photo", "p04-photo-again", "q05-photo-of-play-2", PHOTO_CUP_DROP),
+        ]
+        for step, first, second, cup_drop in views:
+            for piece, point in LAST_PIECES.items():
+                with self.subTest(f"the {step} step shows play 1's {piece} in play 1 only"):
+                    mine = piece_middle(shot(first), point, cup_drop)
+                    self.assertLessEqual(differing_share(piece_middle(decorated, point), mine),
+                                         DIFFERING_PIXEL_SHARE)
+                    self.assertGreater(differing_share(mine, piece_middle(shot(second), point, cup_drop)), 0.1)
+        for box in EATING_BUTTONS_BOXES:
+            with self.subTest(box=box):
+                self.assertGreater(differing_share(crop(shot("e05-not-good"), *box),
+                                                   crop(shot("q11-last-frame-no-buttons"), *box)), 0.1)
+                self.assertLessEqual(differing_share(crop(shot("q10-well-done-settled"), *box),
+                                                     crop(shot("q11-last-frame-no-buttons"), *box)),
+                                     DIFFERING_PIXEL_SHARE)
 
     def test_frame_times_give_one_line_per_frame_with_its_scene_and_counts(self):
         times = os.path.join(self.work, "times.tsv")
