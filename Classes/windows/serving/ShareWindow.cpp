@@ -66,7 +66,7 @@ void ShareWindow::initUI() {
     }
     // The root swallows every touch, so nothing under the pop-up reacts while it is open.
     _layout->setContentSize(_windowSize);
-    if (eng::ui::Widget* card = findOptionalWidget("Image_Card")) {
+    if (eng::ui::Widget* card = findWidget("Image_Card")) {
         card->setPosition(card->getPositionX() * screenScaleW, card->getPositionY() * screenScaleH);
     }
     _btnClose = findWidget("Button_close");

@@ -99,6 +99,14 @@ protected:
             }
         }
     }
+    // Taps each button and checks the message it brings up, then closes the message.
+    void tapEach(std::initializer_list<const char*> buttons, int expectedMessage) {
+        for (const char* button : buttons) {
+            tap(button);
+            EXPECT_EQ(message(), text(expectedMessage)) << button;
+            dismissMessage();
+        }
+    }
     static std::string text(int id) { return MessageTbl::getInstance()->getStringByID(id); }
     std::string pictures() const { return dir.path() + "/Pictures/Bramblo"; }
     std::vector<std::string> savedFiles() const {
@@ -396,11 +404,7 @@ TEST_F(ShareWindowTest, AHostWithoutANameSavesNothingSaysSoAndIsAskedAgain) {
     enterPhotoStep();
     openFromCamera();
     test::LogCapture log;
-    for (const char* button : {"Button_photos", "Button_email"}) {
-        tap(button);
-        EXPECT_EQ(message(), text(ShareWindow::kNotSavedMessage)) << button;
-        dismissMessage();
-    }
+    tapEach({"Button_photos", "Button_email"}, ShareWindow::kNotSavedMessage);
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(gallery, 0);
     EXPECT_TRUE(share()->getCapturePath().empty());
@@ -415,11 +419,7 @@ TEST_F(ShareWindowTest, AnUnwritableFolderSaysSoAndALaterTapSavesOnceItIsWritabl
     enterPhotoStep();
     openFromCamera();
     test::LogCapture log;
-    for (const char* button : {"Button_email", "Button_photos"}) {
-        tap(button);
-        EXPECT_EQ(message(), text(ShareWindow::kNotSavedMessage)) << button;
-        dismissMessage();
-    }
+    tapEach({"Button_email", "Button_photos"}, ShareWindow::kNotSavedMessage);
     EXPECT_FALSE(log.contains({"FlushCapturePicture"}));
     EXPECT_FALSE(log.contains({"E-mail"}));
     EXPECT_TRUE(share()->getCapturePath().empty());
