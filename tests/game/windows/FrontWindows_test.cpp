@@ -249,6 +249,10 @@ TEST_F(MenuTest, EveryCameraTapFlashesAgain) {
         EXPECT_GT(menu->getFlashLayer()->getOpacity(), 200) << tap;
         driver.step(30);
         EXPECT_EQ(menu->getFlashLayer()->getOpacity(), 0) << tap;
+        // The flash opened the share pop-up over the overlay; the back key closes it again.
+        EXPECT_NE(WindowsManager::getInstance()->findWindow(EWINDOW_TYPE_SHARE), nullptr) << tap;
+        driver.pressBack();
+        driver.step();
     }
 }
 
