@@ -111,6 +111,7 @@ void SkeletonAnimation::setTrackEventListener(TrackEntry* entry, TrackEventListe
 void SkeletonAnimation::update(float dt) {
     RefPtr<SkeletonAnimation> keepAlive(this);
     _state->update(dt);
+    _skeleton->update(dt * _state->getTimeScale());
     poseFromTracks();
     _state->deliverEvents();
 }
