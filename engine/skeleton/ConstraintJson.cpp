@@ -8,6 +8,7 @@ namespace eng::detail {
 
 namespace {
 constexpr float kDefaultPhysicsFps = 60.0f;
+constexpr float kMaxPhysicsFps = 1000.0f;
 
 template <typename Mode, std::size_t N>
 Mode parseMode(const JsonContext& context, const rapidjson::Value& map, const char* key,
@@ -229,8 +230,8 @@ private:
         physics.shearX = readFloat(_context, map, "shearX", 0.0f, owner);
         physics.limit = readFloat(_context, map, "limit", 5000.0f, owner) * _context.scale;
         float fps = readFloat(_context, map, "fps", kDefaultPhysicsFps, owner);
-        if (!(fps >= 1.0f)) {
-            _context.warn("%s: 'fps' must be at least 1; using 60", owner.c_str());
+        if (!(fps >= 1.0f && fps <= kMaxPhysicsFps)) {
+            _context.warn("%s: 'fps' must be 1 to 1000; using 60", owner.c_str());
             fps = kDefaultPhysicsFps;
         }
         physics.step = 1.0f / fps;

@@ -15,6 +15,8 @@ constexpr float kDragPerDamping = 5.0f;
 constexpr long long kMaxStepsPerApply = 600;
 // Guards the step count against float error in the accumulated time.
 constexpr double kStepEpsilon = 1e-6;
+// Beyond this many steps the count would lose whole steps to rounding (or overflow).
+constexpr double kMaxStepCount = 1e15;
 
 float angleOf(float x, float y) {
     return std::atan2(y, x) * kRadiansToDegrees;
@@ -56,7 +58,11 @@ void PhysicsConstraint::apply(Skeleton& skeleton) {
     Bone& bone = skeleton.getBones()[static_cast<std::size_t>(_data->boneIndex)];
     const float length = std::max(bone.getData().length, 1.0f);
     const Vec2 tip = bone.localToWorld(length, 0.0f);
-    const double steps = skeleton.getTime() / static_cast<double>(_data->step);
+    const double stepLength = static_cast<double>(_data->step);
+    const double steps = stepLength > 0.0 ? skeleton.getTime() / stepLength : 0.0;
+    if (!(steps < kMaxStepCount)) {
+        return;
+    }
     const long long stepsDue = static_cast<long long>(std::floor(steps + kStepEpsilon));
     if (!_started) {
         _started = true;

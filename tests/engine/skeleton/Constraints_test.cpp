@@ -1,6 +1,7 @@
 #include "engine/skeleton/Skeleton.hpp"
 
 #include "engine/skeleton/SkeletonJson.hpp"
+#include "skeleton/SkeletonFixtures.hpp"
 #include "support/LogCapture.hpp"
 
 #include <gtest/gtest.h>
@@ -283,6 +284,40 @@ TEST(Constraints, ApplyInTheirOrderAcrossKinds) {
         skeleton.updateWorldTransform();
         EXPECT_NEAR(skeleton.findBone("copy")->getWorldRotationX(), ikFirst ? 90.0f : 0.0f, kTolerance);
     }
+}
+
+TEST(Constraints, EveryFieldOfTheLatestLayoutLoadsWithoutAWarningAndPlays) {
+    test::LogCapture log;
+    const auto data = test::loadSkeleton("constraints4.json");
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(log.lines().empty()) << log.lines()[0];
+    ASSERT_EQ(data->ikConstraints.size(), 2u);
+    EXPECT_EQ(data->ikConstraints[0].bendDirection, -1);
+    EXPECT_NEAR(data->ikConstraints[0].softness, 4.0f, kTolerance);
+    EXPECT_TRUE(data->transformConstraints[1].local && data->transformConstraints[1].relative);
+    EXPECT_EQ(data->transformConstraints[1].mixY, 0.0f);
+    EXPECT_EQ(data->pathConstraints[0].spacingMode, eng::PathSpacingMode::Proportional);
+    EXPECT_EQ(data->pathConstraints[0].rotateMode, eng::PathRotateMode::ChainScale);
+    const eng::PhysicsConstraintData& sway = data->physicsConstraints[0];
+    EXPECT_NEAR(sway.step, 1.0f / 30.0f, 1e-6f);
+    EXPECT_NEAR(sway.massInverse, 0.5f, 1e-6f);
+    EXPECT_TRUE(sway.windGlobal && !sway.inertiaGlobal);
+
+    eng::Skeleton skeleton(data);
+    const eng::AnimationClip& move = *data->findAnimation("move");
+    for (int frame = 0; frame <= 60; ++frame) {
+        skeleton.update(1.0f / 60.0f);
+        skeleton.setToSetupPose();
+        move.apply(skeleton, static_cast<float>(frame) / 60.0f);
+        skeleton.updateWorldTransform();
+        for (const eng::Bone& bone : skeleton.getBones()) {
+            ASSERT_TRUE(std::isfinite(bone.getWorldX()) && std::isfinite(bone.getA())) << bone.getData().name;
+        }
+    }
+    EXPECT_NEAR(skeleton.getIkConstraints()[0].mix, 0.5f, kTolerance);
+    EXPECT_TRUE(skeleton.getIkConstraints()[0].compress);
+    EXPECT_NEAR(skeleton.getPhysicsConstraints()[0].wind, 10.0f, kTolerance) << "keyed for every constraint";
+    EXPECT_NEAR(skeleton.getPhysicsConstraints()[0].massInverse, 0.25f, kTolerance);
 }
 
 } // namespace
