@@ -42,7 +42,6 @@ constexpr ChannelField kPathMixes4[] = {{"mixRotate", 1.0f, -1, false}, {"mixX",
                                         {"mixY", 1.0f, 1, false}};
 constexpr ChannelField kPathMixes3[] = {{"rotateMix", 1.0f, -1, false}, {"translateMix", 1.0f, -1, false},
                                         {"translateMix", 1.0f, -1, false}};
-constexpr ChannelField kIkChannels[] = {{"mix", 1.0f, -1, false}, {"softness", 0.0f, -1, true}};
 
 struct PhysicsTimelineKind {
     const char* name;
@@ -627,19 +626,24 @@ private:
             _context.warn("%s: no such constraint; skipped", timelineOwner.c_str());
             return;
         }
-        auto keyframes = readChannels(keys, kIkChannels, timelineOwner);
+        std::vector<IkConstraintTimeline::Switches> inFileOrder;
+        const auto records =
+            readKeyRecords(_context, keys, timelineOwner, [&](const rapidjson::Value& key, float* values) {
+                values[0] = readFloat(_context, key, "mix", 1.0f, timelineOwner);
+                values[1] = readFloat(_context, key, "softness", 0.0f, timelineOwner) * _context.scale;
+                inFileOrder.push_back({readBool(_context, key, "bendPositive", true, timelineOwner) ? 1 : -1,
+                                       readBool(_context, key, "compress", false, timelineOwner),
+                                       readBool(_context, key, "stretch", false, timelineOwner)});
+                return true;
+            });
+        auto keyframes = buildKeyframes(_context, records, 2, {2, false}, timelineOwner);
         if (!keyframes) {
             return;
         }
-        // Same records again, in the same sorted order, for the switches.
-        const auto records = readKeyRecords(_context, keys, timelineOwner,
-                                            [](const rapidjson::Value&, float*) { return true; });
+        // Sorting may have moved the records; the switches follow them.
         std::vector<IkConstraintTimeline::Switches> switches;
         for (const KeyRecord& record : records) {
-            const rapidjson::Value& key = *record.json;
-            switches.push_back({readBool(_context, key, "bendPositive", true, timelineOwner) ? 1 : -1,
-                                readBool(_context, key, "compress", false, timelineOwner),
-                                readBool(_context, key, "stretch", false, timelineOwner)});
+            switches.push_back(inFileOrder[record.filePosition]);
         }
         _timelines.push_back(
             std::make_unique<IkConstraintTimeline>(index, std::move(*keyframes), std::move(switches)));
