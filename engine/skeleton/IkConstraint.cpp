@@ -32,10 +32,6 @@ float mixedRotation(float from, float to, float mix) {
     return from + wrapDegrees(to - from) * mix;
 }
 
-float angleOf(float x, float y) {
-    return std::atan2(y, x) * kRadiansToDegrees;
-}
-
 // Distance the chain stretches to: the target's, eased toward full reach over the last
 // `softness` so that a straightening chain slows down instead of snapping.
 float softened(float distance, float reach, float softness) {
@@ -78,7 +74,7 @@ void IkConstraint::applyOne(Bone& bone, float targetX, float targetY) const {
     const Bone::AppliedPose pose = bone.getApplied();
     const float dx = targetX - bone.getWorldX();
     const float dy = targetY - bone.getWorldY();
-    float rotation = mixedRotation(pose.rotation, localRotationFor(bone, angleOf(dx, dy)), mix);
+    float rotation = mixedRotation(pose.rotation, localRotationFor(bone, degreesOf(dx, dy)), mix);
     if (pose.scaleX < 0.0f) {
         rotation += 180.0f;
     }
@@ -104,7 +100,7 @@ void IkConstraint::applyTwo(Bone& parent, Bone& child, float targetX, float targ
     // The joint need not lie on the parent's x axis: keep its angle off the axis.
     const float jointX = child.getWorldX() - originX;
     const float jointY = child.getWorldY() - originY;
-    const float jointOffAxis = wrapDegrees(angleOf(jointX, jointY) - parent.getWorldRotationX());
+    const float jointOffAxis = wrapDegrees(degreesOf(jointX, jointY) - parent.getWorldRotationX());
     const float upper = std::sqrt(jointX * jointX + jointY * jointY);
     const float lower = child.getData().length * child.getWorldScaleX();
     const float toTargetX = targetX - originX;
@@ -128,7 +124,7 @@ void IkConstraint::applyTwo(Bone& parent, Bone& child, float targetX, float targ
                                      scaledLower * scaledLower) / (2.0f * distance * scaledUpper),
                                     -1.0f, 1.0f);
     const float atParent = std::acos(cosine) * kRadiansToDegrees;
-    const float towardTarget = angleOf(toTargetX, toTargetY);
+    const float towardTarget = degreesOf(toTargetX, toTargetY);
     const float jointAngle = towardTarget - static_cast<float>(bendDirection) * atParent;
     const float parentRotation =
         mixedRotation(parentPose.rotation, localRotationFor(parent, jointAngle - jointOffAxis), mix);
@@ -140,7 +136,7 @@ void IkConstraint::applyTwo(Bone& parent, Bone& child, float targetX, float targ
     child.updateWorldTransformFromApplied();
     const float reachX = originX + toTargetX / std::max(targetDistance, kTinyLength) * distance;
     const float reachY = originY + toTargetY / std::max(targetDistance, kTinyLength) * distance;
-    const float childAngle = angleOf(reachX - child.getWorldX(), reachY - child.getWorldY());
+    const float childAngle = degreesOf(reachX - child.getWorldX(), reachY - child.getWorldY());
     const float childRotation =
         mixedRotation(childPose.rotation, localRotationFor(child, childAngle), mix);
     child.updateWorldTransformWith(childPose.x, childPose.y, childRotation, childPose.scaleX, childPose.scaleY,

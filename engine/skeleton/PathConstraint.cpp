@@ -12,10 +12,6 @@ namespace eng {
 namespace {
 // Straight pieces each curve is measured in.
 constexpr std::size_t kSamplesPerCurve = 16;
-
-float angleOf(float x, float y) {
-    return std::atan2(y, x) * kRadiansToDegrees;
-}
 } // namespace
 
 PathConstraint::PathConstraint(const PathConstraintData& data) : _data(&data) {
@@ -55,7 +51,7 @@ void PathConstraint::apply(Skeleton& skeleton) {
         if (mixRotate != 0.0f) {
             const float dx = next.x - here.x;
             const float dy = next.y - here.y;
-            const float direction = chain ? angleOf(dx, dy) : here.degrees;
+            const float direction = chain ? degreesOf(dx, dy) : here.degrees;
             bone.rotateWorld(wrapDegrees(direction + _data->offsetRotation - bone.getWorldRotationX()) * mixRotate);
             const float boneLength = bone.getData().length * bone.getWorldScaleX();
             if (_data->rotateMode == PathRotateMode::ChainScale && boneLength > 0.0f) {
@@ -115,7 +111,7 @@ PathConstraint::PathPoint PathConstraint::pointOnCurve(std::size_t curve, float 
         dx = p1[0] - p0[0];
         dy = p1[1] - p0[1];
     }
-    return {x, y, angleOf(dx, dy)};
+    return {x, y, degreesOf(dx, dy)};
 }
 
 PathConstraint::PathPoint PathConstraint::pointAt(float distance) const {

@@ -17,10 +17,6 @@ constexpr long long kMaxStepsPerApply = 600;
 constexpr double kStepEpsilon = 1e-6;
 // Beyond this many steps the count would lose whole steps to rounding (or overflow).
 constexpr double kMaxStepCount = 1e15;
-
-float angleOf(float x, float y) {
-    return std::atan2(y, x) * kRadiansToDegrees;
-}
 } // namespace
 
 PhysicsConstraint::PhysicsConstraint(const PhysicsConstraintData& data) : _data(&data), _bones{data.boneIndex} {
@@ -134,7 +130,7 @@ void PhysicsConstraint::applyOffsets(Bone& bone, float fraction) const {
     const float poseY = bone.getC() * length;
     const float laggingX = poseX + tipOffset.x - moveX;
     const float laggingY = poseY + tipOffset.y - moveY;
-    const float turn = wrapDegrees(angleOf(laggingX, laggingY) - angleOf(poseX, poseY));
+    const float turn = wrapDegrees(degreesOf(laggingX, laggingY) - degreesOf(poseX, poseY));
     if (_data->rotate != 0.0f) {
         bone.rotateWorld(turn * _data->rotate * mix);
     }

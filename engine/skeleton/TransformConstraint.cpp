@@ -8,17 +8,13 @@
 namespace eng {
 
 namespace {
-float angleOf(float x, float y) {
-    return std::atan2(y, x) * kRadiansToDegrees;
-}
-
 float lengthOf(float x, float y) {
     return std::sqrt(x * x + y * y);
 }
 
 // The y axis's turn beyond a quarter turn from the x axis, degrees.
 float worldShearY(const Bone& bone) {
-    return wrapDegrees(angleOf(bone.getB(), bone.getD()) - angleOf(bone.getA(), bone.getC()) - 90.0f);
+    return wrapDegrees(degreesOf(bone.getB(), bone.getD()) - degreesOf(bone.getA(), bone.getC()) - 90.0f);
 }
 } // namespace
 
@@ -86,7 +82,7 @@ void TransformConstraint::applyWorld(Bone& bone, const Bone& target) const {
         const float targetShear = worldShearY(target) + _data->offsetShearY;
         const float shear = worldShearY(bone);
         const float turn = relative ? targetShear : wrapDegrees(targetShear - shear);
-        const float yAngle = (angleOf(a, c) + 90.0f + shear + turn * mixShearY) * kDegreesToRadians;
+        const float yAngle = (degreesOf(a, c) + 90.0f + shear + turn * mixShearY) * kDegreesToRadians;
         const float length = lengthOf(b, d);
         bone.setWorldAxes(a, std::cos(yAngle) * length, c, std::sin(yAngle) * length);
     }
