@@ -87,27 +87,32 @@ std::string constraintRig() {
             const float along = static_cast<float>(v / 2) * 40.0f / 11.0f;
             const std::string side = v % 2 == 0 ? "-3" : "3";
             const float weight = along / 40.0f;
-            vertices += (v ? ", 2, " : "2, ") + std::to_string(hip) + ", " + std::to_string(along) + ", " + side +
-                        ", " + std::to_string(1.0f - weight) + ", " + std::to_string(hip + 1) + ", " +
+            vertices += (v ? ", 2, " : "2, ") + std::to_string(hip) + ", " + std::to_string(along) + ", " +
+                        side + ", " + std::to_string(1.0f - weight) + ", " + std::to_string(hip + 1) + ", " +
                         std::to_string(along - 20.0f) + ", " + side + ", " + std::to_string(weight);
-            uvs += (v ? ", " : "") + std::to_string(v % 2) + ", " + std::to_string(static_cast<float>(v / 2) / 11.0f);
+            uvs += (v ? ", " : "") + std::to_string(v % 2) + ", " +
+                   std::to_string(static_cast<float>(v / 2) / 11.0f);
             if (v + 2 < 24) {
                 triangles += (v ? ", " : "") + std::to_string(v) + ", " + std::to_string(v + 1) + ", " +
                              std::to_string(v + 2);
             }
         }
-        attachments += R"(, "leg)" + n + R"(": {"skin": {"type": "mesh", "uvs": [)" + uvs + R"(], "triangles": [)" +
-                       triangles + R"(], "vertices": [)" + vertices + R"(], "hull": 24}})";
+        attachments += R"(, "leg)" + n + R"(": {"skin": {"type": "mesh", "uvs": [)" + uvs +
+                       R"(], "triangles": [)" + triangles + R"(], "vertices": [)" + vertices +
+                       R"(], "hull": 24}})";
         ik += std::string(leg ? ", " : "") + R"({"name": "leg)" + n + R"(", "order": )" + n +
               R"(, "bones": ["hip)" + n + R"(", "knee)" + n + R"("], "target": "foot)" + n + R"("})";
-        walk += std::string(leg ? ", " : "") + R"("foot)" + n + R"(": {"translate": [{"x": -8, "curve": [0.25, -8, 0.5, 0, 0.25, 0, 0.5, 6]},
+        walk += std::string(leg ? ", " : "") + R"("foot)" + n +
+                R"(": {"translate": [{"x": -8, "curve": [0.25, -8, 0.5, 0, 0.25, 0, 0.5, 6]},
             {"time": 0.5, "x": 8, "y": 6}, {"time": 1, "x": -8}]})";
-        run += std::string(leg ? ", " : "") + R"("foot)" + n + R"(": {"translate": [{"x": -14}, {"time": 0.25, "x": 14, "y": 10}, {"time": 0.5, "x": -14}]})";
+        run += std::string(leg ? ", " : "") + R"("foot)" + n +
+               R"(": {"translate": [{"x": -14}, {"time": 0.25, "x": 14, "y": 10}, {"time": 0.5, "x": -14}]})";
     }
     std::string followers;
     for (int i = 0; i < 6; ++i) {
         const std::string n = std::to_string(i);
-        bones += R"(, {"name": "follow)" + n + R"(", "parent": ")" + (i ? "follow" + std::to_string(i - 1) : "root") +
+        bones += R"(, {"name": "follow)" + n + R"(", "parent": ")" +
+                 (i ? "follow" + std::to_string(i - 1) : "root") +
                  R"(", "x": 5, "length": 5}, {"name": "bead)" + n + R"(", "parent": "root", "length": 6})";
         followers += std::string(i ? ", " : "") + R"("follow)" + n + R"(")";
     }
@@ -117,15 +122,20 @@ std::string constraintRig() {
     }
     bones += R"(, {"name": "tail", "parent": "root", "length": 30, "rotation": 180})";
     return R"({"skeleton": {"spine": "4.2.11"}, "bones": [)" + bones + R"(], "slots": [)" + slots +
-           R"(], "ik": [)" + ik +
-           R"(], "transform": [{"name": "follow", "order": 8, "bones": [)" + followers +
+           R"(], "ik": [)" + ik + R"(], "transform": [{"name": "follow", "order": 8, "bones": [)" +
+           followers +
            R"(], "target": "hip0", "y": 10, "mixRotate": 0.5}],
-           "path": [{"name": "beads", "order": 9, "bones": [)" + beads +
+           "path": [{"name": "beads", "order": 9, "bones": [)" +
+           beads +
            R"(], "target": "rail", "rotateMode": "chain", "spacing": 4}],
            "physics": [{"name": "tail", "order": 10, "bone": "tail", "rotate": 1}],
-           "skins": [{"name": "default", "attachments": {)" + attachments + R"(}}],
-           "animations": {"walk": {"bones": {)" + walk + R"(}, "path": {"beads": {"position": [{"value": 0}, {"time": 1, "value": 1}]}}},
-                          "run": {"bones": {)" + run + R"(, "root": {"translate": [{"x": -3}, {"time": 0.25, "x": 3}, {"time": 0.5, "x": -3}]}}}}})";
+           "skins": [{"name": "default", "attachments": {)" +
+           attachments + R"(}}],
+           "animations": {"walk": {"bones": {)" +
+           walk + R"(}, "path": {"beads": {"position": [{"value": 0}, {"time": 1, "value": 1}]}}},
+                          "run": {"bones": {)" +
+           run +
+           R"(, "root": {"translate": [{"x": -3}, {"time": 0.25, "x": 3}, {"time": 0.5, "x": -3}]}}}}})";
 }
 
 eng::HeadlessGLView* sharedView() {
@@ -141,15 +151,16 @@ eng::HeadlessGLView* sharedView() {
 }
 
 // A playing skeleton; with a texture, its regions and meshes are drawn from it.
-eng::SkeletonAnimation* makeSkeleton(eng::Texture2D* texture, const std::string& json = thirtyBoneSkeleton()) {
+eng::SkeletonAnimation* makeSkeleton(eng::Texture2D* texture,
+                                     const std::string& json = thirtyBoneSkeleton()) {
     eng::TextureRegion region;
     region.texture = texture;
     region.acrossU = 1.0f;
     region.downV = 1.0f;
     region.packedWidth = region.originalWidth = kPageSide;
     region.packedHeight = region.originalHeight = kPageSide;
-    const auto data = eng::SkeletonJson::read(json, "bench.json", 1.0f,
-                                              [&](const std::string&) { return &region; });
+    const auto data =
+        eng::SkeletonJson::read(json, "bench.json", 1.0f, [&](const std::string&) { return &region; });
     eng::SkeletonAnimation* node = eng::SkeletonAnimation::createWithData(data);
     node->retain();
     node->setPosition(64.0f, 64.0f);
@@ -189,7 +200,8 @@ BENCHMARK(BM_UpdateThirtyBoneSkeleton);
 // Frames of update, handing the skeleton to the batcher and the frame's upload and draw calls;
 // `beforeUpdate` runs ahead of each update.
 template <typename BeforeUpdate>
-void updateAndDraw(benchmark::State& state, const std::string& json, int warmUpFrames, BeforeUpdate beforeUpdate) {
+void updateAndDraw(benchmark::State& state, const std::string& json, int warmUpFrames,
+                   BeforeUpdate beforeUpdate) {
     eng::HeadlessGLView* view = sharedView();
     if (!view) {
         state.SkipWithError("no headless GL context");

@@ -35,13 +35,13 @@ struct ChannelField {
 constexpr ChannelField kTransformMixes4[] = {{"mixRotate", 1.0f, -1, false}, {"mixX", 1.0f, -1, false},
                                              {"mixY", 1.0f, 1, false},       {"mixScaleX", 1.0f, -1, false},
                                              {"mixScaleY", 1.0f, 3, false},  {"mixShearY", 1.0f, -1, false}};
-constexpr ChannelField kTransformMixes3[] = {{"rotateMix", 1.0f, -1, false}, {"translateMix", 1.0f, -1, false},
-                                             {"translateMix", 1.0f, -1, false}, {"scaleMix", 1.0f, -1, false},
-                                             {"scaleMix", 1.0f, -1, false},     {"shearMix", 1.0f, -1, false}};
-constexpr ChannelField kPathMixes4[] = {{"mixRotate", 1.0f, -1, false}, {"mixX", 1.0f, -1, false},
-                                        {"mixY", 1.0f, 1, false}};
-constexpr ChannelField kPathMixes3[] = {{"rotateMix", 1.0f, -1, false}, {"translateMix", 1.0f, -1, false},
-                                        {"translateMix", 1.0f, -1, false}};
+constexpr ChannelField kTransformMixes3[] = {
+    {"rotateMix", 1.0f, -1, false}, {"translateMix", 1.0f, -1, false}, {"translateMix", 1.0f, -1, false},
+    {"scaleMix", 1.0f, -1, false},  {"scaleMix", 1.0f, -1, false},     {"shearMix", 1.0f, -1, false}};
+constexpr ChannelField kPathMixes4[] = {
+    {"mixRotate", 1.0f, -1, false}, {"mixX", 1.0f, -1, false}, {"mixY", 1.0f, 1, false}};
+constexpr ChannelField kPathMixes3[] = {
+    {"rotateMix", 1.0f, -1, false}, {"translateMix", 1.0f, -1, false}, {"translateMix", 1.0f, -1, false}};
 
 struct PhysicsTimelineKind {
     const char* name;
@@ -566,30 +566,35 @@ private:
     }
 
     void readConstraintTimelines(const rapidjson::Value& map) {
-        forEachConstraint(map, "ik", [this](const rapidjson::Value& keys, const std::string& name,
-                                            const std::string& timelineOwner) {
-            readIkTimeline(keys, name, timelineOwner);
-        });
-        forEachConstraint(map, "transform", [this](const rapidjson::Value& keys, const std::string& name,
-                                                   const std::string& timelineOwner) {
-            const int index = _data.findTransformConstraintIndex(name);
-            if (index < 0) {
-                _context.warn("%s: no such constraint; skipped", timelineOwner.c_str());
-                return;
-            }
-            const bool version3 = _context.layout == JsonLayout::Version3;
-            if (auto keyframes = readChannels(keys, version3 ? kTransformMixes3 : kTransformMixes4, timelineOwner)) {
-                _timelines.push_back(std::make_unique<TransformConstraintTimeline>(index, std::move(*keyframes)));
-            }
-        });
-        forEachConstraint(map, "path", [this](const rapidjson::Value& timelines, const std::string& name,
-                                              const std::string& timelineOwner) {
-            readPathTimelines(timelines, name, timelineOwner);
-        });
-        forEachConstraint(map, "physics", [this](const rapidjson::Value& timelines, const std::string& name,
-                                                 const std::string& timelineOwner) {
-            readPhysicsTimelines(timelines, name, timelineOwner);
-        });
+        forEachConstraint(
+            map, "ik",
+            [this](const rapidjson::Value& keys, const std::string& name, const std::string& timelineOwner) {
+                readIkTimeline(keys, name, timelineOwner);
+            });
+        forEachConstraint(
+            map, "transform",
+            [this](const rapidjson::Value& keys, const std::string& name, const std::string& timelineOwner) {
+                const int index = _data.findTransformConstraintIndex(name);
+                if (index < 0) {
+                    _context.warn("%s: no such constraint; skipped", timelineOwner.c_str());
+                    return;
+                }
+                const bool version3 = _context.layout == JsonLayout::Version3;
+                if (auto keyframes =
+                        readChannels(keys, version3 ? kTransformMixes3 : kTransformMixes4, timelineOwner)) {
+                    _timelines.push_back(
+                        std::make_unique<TransformConstraintTimeline>(index, std::move(*keyframes)));
+                }
+            });
+        forEachConstraint(
+            map, "path",
+            [this](const rapidjson::Value& timelines, const std::string& name,
+                   const std::string& timelineOwner) { readPathTimelines(timelines, name, timelineOwner); });
+        forEachConstraint(map, "physics",
+                          [this](const rapidjson::Value& timelines, const std::string& name,
+                                 const std::string& timelineOwner) {
+                              readPhysicsTimelines(timelines, name, timelineOwner);
+                          });
     }
 
     template <typename ReadOne>
@@ -620,7 +625,8 @@ private:
         return buildKeyframes(_context, records, N, {N, false}, timelineOwner);
     }
 
-    void readIkTimeline(const rapidjson::Value& keys, const std::string& name, const std::string& timelineOwner) {
+    void readIkTimeline(const rapidjson::Value& keys, const std::string& name,
+                        const std::string& timelineOwner) {
         const int index = _data.findIkConstraintIndex(name);
         if (index < 0) {
             _context.warn("%s: no such constraint; skipped", timelineOwner.c_str());
@@ -679,7 +685,8 @@ private:
                 continue;
             }
             if (keyframes) {
-                _timelines.push_back(std::make_unique<PathConstraintTimeline>(property, index, std::move(*keyframes)));
+                _timelines.push_back(
+                    std::make_unique<PathConstraintTimeline>(property, index, std::move(*keyframes)));
             }
         }
     }
@@ -705,8 +712,8 @@ private:
             const float fallback = kind->property == PhysicsConstraintProperty::Mass ? 1.0f : 0.0f;
             const ChannelField field[] = {{"value", fallback, -1, false}};
             if (auto keyframes = readChannels(timeline.value, field, timelineOwner)) {
-                _timelines.push_back(
-                    std::make_unique<PhysicsConstraintTimeline>(kind->property, index, std::move(*keyframes)));
+                _timelines.push_back(std::make_unique<PhysicsConstraintTimeline>(kind->property, index,
+                                                                                 std::move(*keyframes)));
             }
         }
     }

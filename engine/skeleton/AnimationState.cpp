@@ -53,8 +53,8 @@ TrackEntry* AnimationState::setEmptyAnimation(int trackIndex, float mixDuration)
     return track ? replaceCurrent(*track, trackIndex, _emptyAnimation, false, mixDuration) : nullptr;
 }
 
-TrackEntry* AnimationState::replaceCurrent(Track& track, int trackIndex, const AnimationClip& animation, bool loop,
-                                           float mixDuration) {
+TrackEntry* AnimationState::replaceCurrent(Track& track, int trackIndex, const AnimationClip& animation,
+                                           bool loop, float mixDuration) {
     TrackEntry* entry = newEntry(animation, trackIndex, loop);
     entry->setMixDuration(mixDuration);
     if (TrackEntry* current = track.current) {
@@ -101,8 +101,8 @@ TrackEntry* AnimationState::addEmptyAnimation(int trackIndex, float mixDuration,
     return track ? queueEntry(*track, trackIndex, _emptyAnimation, false, delay, mixDuration) : nullptr;
 }
 
-TrackEntry* AnimationState::queueEntry(Track& track, int trackIndex, const AnimationClip& animation, bool loop,
-                                       float delay, float mixDuration) {
+TrackEntry* AnimationState::queueEntry(Track& track, int trackIndex, const AnimationClip& animation,
+                                       bool loop, float delay, float mixDuration) {
     if (!std::isfinite(delay)) {
         delay = 0.0f;
     }
@@ -205,7 +205,8 @@ void AnimationState::applyEntry(const TrackEntry& entry, Skeleton& skeleton, std
     SkeletonPose::mixToward(skeleton, fromPose, mixWeight(entry), from->_attachmentThreshold);
 }
 
-void AnimationState::applyOwnPose(const TrackEntry& entry, Skeleton& skeleton, const SkeletonPose& under) const {
+void AnimationState::applyOwnPose(const TrackEntry& entry, Skeleton& skeleton,
+                                  const SkeletonPose& under) const {
     if (entry._mixBlend == MixBlend::Add) {
         skeleton.setBonesToSetupPose();
         skeleton.setSlotsToSetupPose();

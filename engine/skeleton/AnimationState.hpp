@@ -102,8 +102,8 @@ private:
     Track* trackFor(int trackIndex);
     TrackEntry* replaceCurrent(Track& track, int trackIndex, const AnimationClip& animation, bool loop,
                                float mixDuration);
-    TrackEntry* queueEntry(Track& track, int trackIndex, const AnimationClip& animation, bool loop, float delay,
-                           float mixDuration);
+    TrackEntry* queueEntry(Track& track, int trackIndex, const AnimationClip& animation, bool loop,
+                           float delay, float mixDuration);
     void endWithMixingFrom(TrackEntry& entry);
     void advanceMixing(TrackEntry& entry, float dt);
     void applyEntry(const TrackEntry& entry, Skeleton& skeleton, std::size_t depth) const;

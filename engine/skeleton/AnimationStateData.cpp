@@ -35,8 +35,9 @@ bool AnimationStateData::setMix(const std::string& from, const std::string& to, 
 }
 
 void AnimationStateData::setMix(const AnimationClip& from, const AnimationClip& to, float seconds) {
-    const auto existing = std::find_if(_pairs.begin(), _pairs.end(),
-                                       [&](const PairMix& pair) { return pair.from == &from && pair.to == &to; });
+    const auto existing = std::find_if(_pairs.begin(), _pairs.end(), [&](const PairMix& pair) {
+        return pair.from == &from && pair.to == &to;
+    });
     if (existing != _pairs.end()) {
         existing->seconds = validSeconds(seconds);
     } else {

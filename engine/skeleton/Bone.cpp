@@ -65,8 +65,8 @@ void Bone::updateWorldTransform() {
     updateWorldTransformWith(_x, _y, _rotation, _scaleX, _scaleY, _shearX, _shearY);
 }
 
-void Bone::updateWorldTransformWith(float x, float y, float rotation, float scaleX, float scaleY, float shearX,
-                                    float shearY) {
+void Bone::updateWorldTransformWith(float x, float y, float rotation, float scaleX, float scaleY,
+                                    float shearX, float shearY) {
     _applied = {x, y, rotation, scaleX, scaleY, shearX, shearY};
     const float rotationX = (rotation + shearX) * kDegreesToRadians;
     const float rotationY = (rotation + 90.0f + shearY) * kDegreesToRadians;
@@ -126,9 +126,9 @@ void Bone::updateAppliedTransform() {
     const float rotation = std::atan2(local.c, local.a) * kRadiansToDegrees;
     const float mirror = local.determinant() < 0.0f ? -1.0f : 1.0f;
     const float scaleY = mirror * std::sqrt(local.b * local.b + local.d * local.d);
-    const float shearY = std::atan2(-mirror * (local.a * local.b + local.c * local.d),
-                                    mirror * local.determinant()) *
-                         kRadiansToDegrees;
+    const float shearY =
+        std::atan2(-mirror * (local.a * local.b + local.c * local.d), mirror * local.determinant()) *
+        kRadiansToDegrees;
     _applied = {x, y, rotation, scaleX, scaleY, 0.0f, shearY};
 }
 

@@ -35,16 +35,18 @@ public:
     ConstraintReader(JsonContext& context, SkeletonData& data) : _context(context), _data(data) {}
 
     void read(const rapidjson::Value& root) {
-        readEach(root, "ik", [this](const rapidjson::Value& map, ConstraintData base, const std::string& owner) {
-            readIk(map, std::move(base), owner);
-        });
+        readEach(root, "ik",
+                 [this](const rapidjson::Value& map, ConstraintData base, const std::string& owner) {
+                     readIk(map, std::move(base), owner);
+                 });
         readEach(root, "transform",
                  [this](const rapidjson::Value& map, ConstraintData base, const std::string& owner) {
                      readTransform(map, std::move(base), owner);
                  });
-        readEach(root, "path", [this](const rapidjson::Value& map, ConstraintData base, const std::string& owner) {
-            readPath(map, std::move(base), owner);
-        });
+        readEach(root, "path",
+                 [this](const rapidjson::Value& map, ConstraintData base, const std::string& owner) {
+                     readPath(map, std::move(base), owner);
+                 });
         readEach(root, "physics",
                  [this](const rapidjson::Value& map, ConstraintData base, const std::string& owner) {
                      readPhysics(map, std::move(base), owner);
@@ -188,13 +190,16 @@ private:
         const char* slotName = readString(_context, map, "target", owner);
         path.targetSlotIndex = slotName ? _data.findSlotIndex(slotName) : -1;
         if (path.targetSlotIndex < 0) {
-            _context.warn("%s: 'target' %s; skipped", owner.c_str(), slotName ? "names no slot" : "is missing");
+            _context.warn("%s: 'target' %s; skipped", owner.c_str(),
+                          slotName ? "names no slot" : "is missing");
             return;
         }
         path.positionMode =
             parseMode(_context, map, "positionMode", kPositionModes, PathPositionMode::Percent, owner);
-        path.spacingMode = parseMode(_context, map, "spacingMode", kSpacingModes, PathSpacingMode::Length, owner);
-        path.rotateMode = parseMode(_context, map, "rotateMode", kRotateModes, PathRotateMode::Tangent, owner);
+        path.spacingMode =
+            parseMode(_context, map, "spacingMode", kSpacingModes, PathSpacingMode::Length, owner);
+        path.rotateMode =
+            parseMode(_context, map, "rotateMode", kRotateModes, PathRotateMode::Tangent, owner);
         const float scale = _context.scale;
         path.offsetRotation = readFloat(_context, map, "rotation", 0.0f, owner);
         path.position = readFloat(_context, map, "position", 0.0f, owner);

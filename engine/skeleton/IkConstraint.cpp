@@ -120,9 +120,10 @@ void IkConstraint::applyTwo(Bone& parent, Bone& child, float targetX, float targ
     const float distance =
         std::max(softened(targetDistance, scaledUpper + scaledLower, softness), kTinyLength);
     // Law of cosines for the angle at the parent between the target and the joint.
-    const float cosine = std::clamp((distance * distance + scaledUpper * scaledUpper -
-                                     scaledLower * scaledLower) / (2.0f * distance * scaledUpper),
-                                    -1.0f, 1.0f);
+    const float cosine =
+        std::clamp((distance * distance + scaledUpper * scaledUpper - scaledLower * scaledLower) /
+                       (2.0f * distance * scaledUpper),
+                   -1.0f, 1.0f);
     const float atParent = std::acos(cosine) * kRadiansToDegrees;
     const float towardTarget = degreesOf(toTargetX, toTargetY);
     const float jointAngle = towardTarget - static_cast<float>(bendDirection) * atParent;
@@ -130,17 +131,16 @@ void IkConstraint::applyTwo(Bone& parent, Bone& child, float targetX, float targ
         mixedRotation(parentPose.rotation, localRotationFor(parent, jointAngle - jointOffAxis), mix);
     float scaleX = parentPose.scaleX * stretchFactor;
     float scaleY = _data->uniform ? parentPose.scaleY * stretchFactor : parentPose.scaleY;
-    parent.updateWorldTransformWith(parentPose.x, parentPose.y, parentRotation, scaleX, scaleY, parentPose.shearX,
-                                    parentPose.shearY);
+    parent.updateWorldTransformWith(parentPose.x, parentPose.y, parentRotation, scaleX, scaleY,
+                                    parentPose.shearX, parentPose.shearY);
     // The child turns toward the softened reach point on the line to the target.
     child.updateWorldTransformFromApplied();
     const float reachX = originX + toTargetX / std::max(targetDistance, kTinyLength) * distance;
     const float reachY = originY + toTargetY / std::max(targetDistance, kTinyLength) * distance;
     const float childAngle = degreesOf(reachX - child.getWorldX(), reachY - child.getWorldY());
-    const float childRotation =
-        mixedRotation(childPose.rotation, localRotationFor(child, childAngle), mix);
-    child.updateWorldTransformWith(childPose.x, childPose.y, childRotation, childPose.scaleX, childPose.scaleY,
-                                   childPose.shearX, childPose.shearY);
+    const float childRotation = mixedRotation(childPose.rotation, localRotationFor(child, childAngle), mix);
+    child.updateWorldTransformWith(childPose.x, childPose.y, childRotation, childPose.scaleX,
+                                   childPose.scaleY, childPose.shearX, childPose.shearY);
 }
 
 } // namespace eng

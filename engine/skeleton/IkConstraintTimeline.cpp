@@ -4,7 +4,8 @@
 
 namespace eng {
 
-IkConstraintTimeline::IkConstraintTimeline(int constraintIndex, Keyframes keys, std::vector<Switches> switches)
+IkConstraintTimeline::IkConstraintTimeline(int constraintIndex, Keyframes keys,
+                                           std::vector<Switches> switches)
     : _constraintIndex(constraintIndex), _keys(std::move(keys)), _switches(std::move(switches)) {}
 
 void IkConstraintTimeline::apply(Skeleton& skeleton, float time) const {

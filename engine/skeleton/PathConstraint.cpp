@@ -52,7 +52,8 @@ void PathConstraint::apply(Skeleton& skeleton) {
             const float dx = next.x - here.x;
             const float dy = next.y - here.y;
             const float direction = chain ? degreesOf(dx, dy) : here.degrees;
-            bone.rotateWorld(wrapDegrees(direction + _data->offsetRotation - bone.getWorldRotationX()) * mixRotate);
+            bone.rotateWorld(wrapDegrees(direction + _data->offsetRotation - bone.getWorldRotationX()) *
+                             mixRotate);
             const float boneLength = bone.getData().length * bone.getWorldScaleX();
             if (_data->rotateMode == PathRotateMode::ChainScale && boneLength > 0.0f) {
                 const float factor = (std::sqrt(dx * dx + dy * dy) / boneLength - 1.0f) * mixRotate + 1.0f;
@@ -73,7 +74,8 @@ bool PathConstraint::measure(const Skeleton& skeleton, const PathAttachment& pat
     }
     _curveCount = _closed ? _pointCount : _pointCount - 1;
     _world.resize(static_cast<std::size_t>(path.vertexCount) * 2);
-    path.computeWorldVertices(skeleton, skeleton.getSlots()[static_cast<std::size_t>(slotIndex)], _world.data());
+    path.computeWorldVertices(skeleton, skeleton.getSlots()[static_cast<std::size_t>(slotIndex)],
+                              _world.data());
     _lengths.resize(_curveCount * kSamplesPerCurve);
     float total = 0.0f;
     for (std::size_t curve = 0; curve < _curveCount; ++curve) {
@@ -130,7 +132,8 @@ PathConstraint::PathPoint PathConstraint::pointAt(float distance) const {
         return {end.x + std::cos(radians) * beyond, end.y + std::sin(radians) * beyond, end.degrees};
     }
     const auto found = std::lower_bound(_lengths.begin(), _lengths.end(), distance);
-    const std::size_t sample = std::min(static_cast<std::size_t>(found - _lengths.begin()), _lengths.size() - 1);
+    const std::size_t sample =
+        std::min(static_cast<std::size_t>(found - _lengths.begin()), _lengths.size() - 1);
     const std::size_t curve = sample / kSamplesPerCurve;
     if (!_constantSpeed) {
         // Evenly in the curve's own parameter within the curve.

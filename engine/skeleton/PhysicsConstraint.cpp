@@ -19,7 +19,8 @@ constexpr double kStepEpsilon = 1e-6;
 constexpr double kMaxStepCount = 1e15;
 } // namespace
 
-PhysicsConstraint::PhysicsConstraint(const PhysicsConstraintData& data) : _data(&data), _bones{data.boneIndex} {
+PhysicsConstraint::PhysicsConstraint(const PhysicsConstraintData& data)
+    : _data(&data), _bones{data.boneIndex} {
     setToSetupPose();
 }
 
@@ -41,7 +42,8 @@ void PhysicsConstraint::resetOnKeysPassed(const Keyframes& keys, float time) {
     const bool wrapped = time < _lastResetCheck;
     for (std::size_t i = 0; i < keys.getFrameCount(); ++i) {
         const float key = keys.getTime(i);
-        const bool passed = wrapped ? key > _lastResetCheck || key <= time : key > _lastResetCheck && key <= time;
+        const bool passed =
+            wrapped ? key > _lastResetCheck || key <= time : key > _lastResetCheck && key <= time;
         if (passed) {
             reset();
             break;
@@ -102,7 +104,8 @@ void PhysicsConstraint::step(Spring& spring, float x, float y) const {
     spring.offsetY -= moveY * inertia;
     const float drag = damping * kDragPerDamping;
     const float accelerationX = (wind - strength * spring.offsetX) * massInverse - drag * spring.velocityX;
-    const float accelerationY = (-gravity - strength * spring.offsetY) * massInverse - drag * spring.velocityY;
+    const float accelerationY =
+        (-gravity - strength * spring.offsetY) * massInverse - drag * spring.velocityY;
     spring.velocityX += accelerationX * seconds;
     spring.velocityY += accelerationY * seconds;
     spring.offsetX += spring.velocityX * seconds;

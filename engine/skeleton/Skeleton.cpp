@@ -57,17 +57,18 @@ void Skeleton::buildConstraints() {
     for (auto& constraint : _physicsConstraints) {
         _constraintOrder.push_back(&constraint);
     }
-    std::stable_sort(_constraintOrder.begin(), _constraintOrder.end(), [](const Constraint* a, const Constraint* b) {
-        return a->getConstraintData().order < b->getConstraintData().order;
-    });
+    std::stable_sort(_constraintOrder.begin(), _constraintOrder.end(),
+                     [](const Constraint* a, const Constraint* b) {
+                         return a->getConstraintData().order < b->getConstraintData().order;
+                     });
     _moved.resize(_bones.size());
 }
 
 namespace {
-template <typename Constraints>
-auto* findByName(Constraints& constraints, const std::string& name) {
-    const auto found = std::find_if(constraints.begin(), constraints.end(),
-                                    [&](const auto& constraint) { return constraint.getData().name == name; });
+template <typename Constraints> auto* findByName(Constraints& constraints, const std::string& name) {
+    const auto found = std::find_if(constraints.begin(), constraints.end(), [&](const auto& constraint) {
+        return constraint.getData().name == name;
+    });
     return found == constraints.end() ? nullptr : &*found;
 }
 } // namespace

@@ -53,6 +53,10 @@ public:
     std::vector<TransformConstraint>& getTransformConstraints() { return _transformConstraints; }
     std::vector<PathConstraint>& getPathConstraints() { return _pathConstraints; }
     std::vector<PhysicsConstraint>& getPhysicsConstraints() { return _physicsConstraints; }
+    const std::vector<IkConstraint>& getIkConstraints() const { return _ikConstraints; }
+    const std::vector<TransformConstraint>& getTransformConstraints() const { return _transformConstraints; }
+    const std::vector<PathConstraint>& getPathConstraints() const { return _pathConstraints; }
+    const std::vector<PhysicsConstraint>& getPhysicsConstraints() const { return _physicsConstraints; }
     IkConstraint* findIkConstraint(const std::string& name);
     TransformConstraint* findTransformConstraint(const std::string& name);
     PathConstraint* findPathConstraint(const std::string& name);

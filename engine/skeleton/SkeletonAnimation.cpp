@@ -17,7 +17,8 @@ constexpr float kColorChannelMax = 255.0f;
 
 SkeletonAnimation* SkeletonAnimation::createWithJsonFile(const std::string& jsonFile,
                                                          const std::string& atlasFile, float scale) {
-    return makeAutoreleased<SkeletonAnimation>(&SkeletonAnimation::initWithJsonFile, jsonFile, atlasFile, scale);
+    return makeAutoreleased<SkeletonAnimation>(&SkeletonAnimation::initWithJsonFile, jsonFile, atlasFile,
+                                               scale);
 }
 
 SkeletonAnimation* SkeletonAnimation::createWithData(std::shared_ptr<const SkeletonData> data) {

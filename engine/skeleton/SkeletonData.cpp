@@ -14,7 +14,8 @@ int indexByName(const Items& items, const std::string& name, NameOf nameOf) {
 
 template <typename Constraints>
 int constraintIndexByName(const Constraints& constraints, const std::string& name) {
-    return indexByName(constraints, name, [](const ConstraintData& data) -> const std::string& { return data.name; });
+    return indexByName(constraints, name,
+                       [](const ConstraintData& data) -> const std::string& { return data.name; });
 }
 } // namespace
 

@@ -402,9 +402,10 @@ private:
                           readNumbers(map, "lengths", path->lengths, _context.scale, owner) &&
                           path->lengths.size() == static_cast<std::size_t>(vertexCount / 3);
         if (!fits) {
-            _context.warn("%s: needs 'vertexCount' (3 per point), matching 'vertices' and one 'lengths' entry "
-                          "per point; skipped",
-                          owner.c_str());
+            _context.warn(
+                "%s: needs 'vertexCount' (3 per point), matching 'vertices' and one 'lengths' entry "
+                "per point; skipped",
+                owner.c_str());
             return nullptr;
         }
         path->closed = detail::readBool(_context, map, "closed", false, owner);

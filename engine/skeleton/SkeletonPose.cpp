@@ -16,34 +16,34 @@ float lerpDegrees(float from, float to, float weight) {
     return from + wrapDegrees(to - from) * weight;
 }
 
-// Calls visit(float&) on each animated number of every constraint, in a fixed order.
-template <typename Visit>
-void forEachConstraintValue(Skeleton& skeleton, Visit visit) {
-    for (IkConstraint& ik : skeleton.getIkConstraints()) {
+// Calls visit on each animated number of every constraint, in a fixed order; a const skeleton
+// gives const numbers.
+template <typename SkeletonType, typename Visit>
+void forEachConstraintValue(SkeletonType& skeleton, Visit visit) {
+    for (auto& ik : skeleton.getIkConstraints()) {
         visit(ik.mix);
         visit(ik.softness);
     }
-    for (TransformConstraint& t : skeleton.getTransformConstraints()) {
-        for (float* value : {&t.mixRotate, &t.mixX, &t.mixY, &t.mixScaleX, &t.mixScaleY, &t.mixShearY}) {
+    for (auto& t : skeleton.getTransformConstraints()) {
+        for (auto* value : {&t.mixRotate, &t.mixX, &t.mixY, &t.mixScaleX, &t.mixScaleY, &t.mixShearY}) {
             visit(*value);
         }
     }
-    for (PathConstraint& p : skeleton.getPathConstraints()) {
-        for (float* value : {&p.position, &p.spacing, &p.mixRotate, &p.mixX, &p.mixY}) {
+    for (auto& p : skeleton.getPathConstraints()) {
+        for (auto* value : {&p.position, &p.spacing, &p.mixRotate, &p.mixX, &p.mixY}) {
             visit(*value);
         }
     }
-    for (PhysicsConstraint& p : skeleton.getPhysicsConstraints()) {
-        for (float* value : {&p.inertia, &p.strength, &p.damping, &p.massInverse, &p.wind, &p.gravity, &p.mix}) {
+    for (auto& p : skeleton.getPhysicsConstraints()) {
+        for (auto* value :
+             {&p.inertia, &p.strength, &p.damping, &p.massInverse, &p.wind, &p.gravity, &p.mix}) {
             visit(*value);
         }
     }
 }
 } // namespace
 
-void SkeletonPose::capture(const Skeleton& constSkeleton) {
-    // Reading only: the visitor below does not write.
-    Skeleton& skeleton = const_cast<Skeleton&>(constSkeleton);
+void SkeletonPose::capture(const Skeleton& skeleton) {
     const std::vector<Bone>& bones = skeleton.getBones();
     _bones.resize(bones.size());
     for (std::size_t i = 0; i < bones.size(); ++i) {
@@ -60,7 +60,7 @@ void SkeletonPose::capture(const Skeleton& constSkeleton) {
     }
     _drawOrder.assign(skeleton.getDrawOrder().begin(), skeleton.getDrawOrder().end());
     _constraintValues.clear();
-    forEachConstraintValue(skeleton, [this](float& value) { _constraintValues.push_back(value); });
+    forEachConstraintValue(skeleton, [this](float value) { _constraintValues.push_back(value); });
     _ikSwitches.clear();
     for (const IkConstraint& ik : skeleton.getIkConstraints()) {
         _ikSwitches.push_back(ik.bendDirection);
@@ -99,7 +99,8 @@ void SkeletonPose::restore(Skeleton& skeleton) const {
     }
 }
 
-void SkeletonPose::mixToward(Skeleton& skeleton, const SkeletonPose& from, float weight, float discreteThreshold) {
+void SkeletonPose::mixToward(Skeleton& skeleton, const SkeletonPose& from, float weight,
+                             float discreteThreshold) {
     std::vector<Bone>& bones = skeleton.getBones();
     for (std::size_t i = 0; i < bones.size(); ++i) {
         const BonePose& pose = from._bones[i];
@@ -147,17 +148,20 @@ void SkeletonPose::mixAllButBones(Skeleton& skeleton, const SkeletonPose& from, 
         }
     }
     std::size_t next = 0;
-    forEachConstraintValue(skeleton,
-                           [&](float& value) { value = lerp(from._constraintValues[next++], value, weight); });
+    forEachConstraintValue(
+        skeleton, [&](float& value) { value = lerp(from._constraintValues[next++], value, weight); });
 }
 
-void SkeletonPose::addOnto(Skeleton& skeleton, const SkeletonPose& base, const SkeletonPose& setup, float alpha) {
+void SkeletonPose::addOnto(Skeleton& skeleton, const SkeletonPose& base, const SkeletonPose& setup,
+                           float alpha) {
     std::vector<Bone>& bones = skeleton.getBones();
     for (std::size_t i = 0; i < bones.size(); ++i) {
         const BonePose& under = base._bones[i];
         const BonePose& rest = setup._bones[i];
         Bone& bone = bones[i];
-        const auto ratio = [](float value, float reference) { return reference != 0.0f ? value / reference : 1.0f; };
+        const auto ratio = [](float value, float reference) {
+            return reference != 0.0f ? value / reference : 1.0f;
+        };
         bone.setX(under.x + (bone.getX() - rest.x) * alpha);
         bone.setY(under.y + (bone.getY() - rest.y) * alpha);
         bone.setRotation(under.rotation + wrapDegrees(bone.getRotation() - rest.rotation) * alpha);

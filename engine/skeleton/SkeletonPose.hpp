@@ -21,13 +21,15 @@ public:
     // The skeleton becomes `from` + (skeleton - `from`) * weight. Attachments, draw order and the
     // constraints' switches are taken from the skeleton when the weight reaches
     // `discreteThreshold`, else from `from`.
-    static void mixToward(Skeleton& skeleton, const SkeletonPose& from, float weight, float discreteThreshold);
+    static void mixToward(Skeleton& skeleton, const SkeletonPose& from, float weight,
+                          float discreteThreshold);
     // The skeleton, posed from `setup`, becomes `base` + (skeleton - `setup`) * alpha; scales
     // multiply instead of adding.
     static void addOnto(Skeleton& skeleton, const SkeletonPose& base, const SkeletonPose& setup, float alpha);
 
 private:
-    static void mixAllButBones(Skeleton& skeleton, const SkeletonPose& from, float weight, float discreteThreshold);
+    static void mixAllButBones(Skeleton& skeleton, const SkeletonPose& from, float weight,
+                               float discreteThreshold);
 
     struct BonePose {
         float x, y, rotation, scaleX, scaleY, shearX, shearY;

@@ -39,23 +39,16 @@ protected:
         mixes = std::make_shared<eng::AnimationStateData>(data);
         state = std::make_unique<eng::AnimationState>(mixes);
         skeleton = std::make_unique<eng::Skeleton>(data);
-        for (const char* kind : {"start", "interrupt", "complete", "end", "dispose"}) {
-            const std::string name = kind;
-            const auto record = [this, name](eng::TrackEntry& entry) {
-                calls.push_back(name + ":" + entry.getAnimationName());
-            };
-            if (name == "start") {
-                state->setStartListener(record);
-            } else if (name == "interrupt") {
-                state->setInterruptListener(record);
-            } else if (name == "complete") {
-                state->setCompleteListener(record);
-            } else if (name == "end") {
-                state->setEndListener(record);
-            } else {
-                state->setDisposeListener(record);
-            }
-        }
+        state->setStartListener(recorder("start"));
+        state->setInterruptListener(recorder("interrupt"));
+        state->setCompleteListener(recorder("complete"));
+        state->setEndListener(recorder("end"));
+        state->setDisposeListener(recorder("dispose"));
+    }
+
+    eng::TrackEntryListener recorder(const std::string& kind) {
+        return
+            [this, kind](eng::TrackEntry& entry) { calls.push_back(kind + ":" + entry.getAnimationName()); };
     }
 
     void step(float dt) {

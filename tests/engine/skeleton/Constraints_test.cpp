@@ -36,7 +36,8 @@ std::string limbWithTarget(float targetX, float targetY, const char* ikFields) {
         {"name": "lower", "parent": "upper", "x": 50, "length": 50},
         {"name": "target", "parent": "root", "x": )" +
            std::to_string(targetX) + R"(, "y": )" + std::to_string(targetY) + R"(}],
-        "ik": [{"name": "reach", "bones": ["upper", "lower"], "target": "target")" + ikFields + "}]}";
+        "ik": [{"name": "reach", "bones": ["upper", "lower"], "target": "target")" +
+           ikFields + "}]}";
 }
 
 struct ReachCase {
@@ -167,7 +168,8 @@ std::string circlePath() {
         }
     }
     return R"({"type": "path", "closed": true, "vertexCount": 12, "lengths": [157, 314, 471, 628],
-               "vertices": [)" + vertices + "]}";
+               "vertices": [)" +
+           vertices + "]}";
 }
 
 TEST(PathConstraint, SpacesBonesAlongACurveAndTurnsThemAlongIt) {
@@ -178,7 +180,7 @@ TEST(PathConstraint, SpacesBonesAlongACurveAndTurnsThemAlongIt) {
         "path": [{"name": "along", "bones": ["a", "b", "c"], "target": "rail", "spacingMode": "fixed",
                   "spacing": 30, "position": 0.125}],
         "skins": [{"name": "default", "attachments": {"rail": {"rail": )" +
-                                      circlePath() + "}}}]}");
+                                   circlePath() + "}}}]}");
     ASSERT_NE(data, nullptr);
     eng::Skeleton skeleton(data);
     skeleton.updateWorldTransform();
@@ -190,7 +192,8 @@ TEST(PathConstraint, SpacesBonesAlongACurveAndTurnsThemAlongIt) {
         const float angle = along / 100.0f;
         EXPECT_NEAR(bone.getWorldX(), 100.0f * std::cos(angle), 0.3f) << names[i];
         EXPECT_NEAR(bone.getWorldY(), 100.0f * std::sin(angle), 0.3f) << names[i];
-        EXPECT_NEAR(turnBetween(bone.getWorldRotationX(), angle * 180.0f / kPi + 90.0f), 0.0f, 0.5f) << names[i];
+        EXPECT_NEAR(turnBetween(bone.getWorldRotationX(), angle * 180.0f / kPi + 90.0f), 0.0f, 0.5f)
+            << names[i];
     }
 }
 
@@ -264,8 +267,9 @@ TEST(Constraints, BadConstraintsAreLoggedAndLeftOut) {
     ASSERT_EQ(data->physicsConstraints.size(), 1u);
     EXPECT_NEAR(data->physicsConstraints[0].step, 1.0f / 60.0f, 1e-6f);
     EXPECT_EQ(data->physicsConstraints[0].massInverse, 1.0f);
-    for (const char* what : {"ik constraint 'gap'", "ik constraint 'self'", "transform constraint 'lost'",
-                             "path constraint 'noslot'", "'fps'", "'mass'", "ik 'missing'", "physics 'ghost'"}) {
+    for (const char* what :
+         {"ik constraint 'gap'", "ik constraint 'self'", "transform constraint 'lost'",
+          "path constraint 'noslot'", "'fps'", "'mass'", "ik 'missing'", "physics 'ghost'"}) {
         EXPECT_TRUE(log.contains({"constraints-test.json", what})) << what;
     }
 }

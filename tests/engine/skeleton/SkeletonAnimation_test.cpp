@@ -9,9 +9,9 @@
 #include "engine/render/TextureCache.hpp"
 #include "engine/scene/Director.hpp"
 #include "engine/scene/RenderTexture.hpp"
-#include "engine/skeleton/SkeletonJson.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/skeleton/SkeletonDataCache.hpp"
+#include "engine/skeleton/SkeletonJson.hpp"
 #include "skeleton/SkeletonSceneTest.hpp"
 #include "support/LogCapture.hpp"
 
