@@ -101,6 +101,34 @@ TEST(IkConstraint, OneBoneTurnsByItsMixAndSoftnessSlowsTheLastStretch) {
     EXPECT_NEAR(tip.y, 0.0f, kTolerance);
 }
 
+TEST(IkConstraint, OneBoneCompressesAndStretchesToItsTarget) {
+    struct Case {
+        const char* fields;
+        float targetX;
+        float scaleX, scaleY;
+    };
+    const Case cases[] = {
+        {R"(, "stretch": true)", 30.0f, 1.5f, 1.0f},
+        {R"(, "stretch": true, "uniform": true)", 30.0f, 1.5f, 1.5f},
+        {R"(, "stretch": true)", 10.0f, 1.0f, 1.0f},
+        {R"(, "compress": true)", 10.0f, 0.5f, 1.0f},
+        {R"(, "compress": true, "mix": 0.5)", 10.0f, 0.75f, 1.0f},
+        {"", 30.0f, 1.0f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        const auto data = readSkeleton(
+            R"({"skeleton": {"spine": "4.2.11"}, "bones": [{"name": "root"},
+            {"name": "arm", "parent": "root", "length": 20}, {"name": "target", "parent": "root", "x": )" +
+            std::to_string(c.targetX) +
+            R"(}], "ik": [{"name": "reach", "bones": ["arm"], "target": "target")" + c.fields + "}]}");
+        ASSERT_NE(data, nullptr) << c.fields;
+        eng::Skeleton skeleton(data);
+        skeleton.updateWorldTransform();
+        EXPECT_NEAR(skeleton.findBone("arm")->getWorldScaleX(), c.scaleX, kTolerance) << c.fields;
+        EXPECT_NEAR(skeleton.findBone("arm")->getWorldScaleY(), c.scaleY, kTolerance) << c.fields;
+    }
+}
+
 TEST(IkConstraint, ATimelineFadesTheConstraintOut) {
     std::string json = limbWithTarget(60.0f, 40.0f, "");
     json.pop_back();
@@ -249,6 +277,30 @@ TEST(PhysicsConstraint, AChainSwingsAfterItsRootMovesAndSettlesAlikeAtThirtyAndS
     EXPECT_NEAR(at60[10], -90.0f, kTolerance) << "still before the jump";
     EXPECT_GT(largestSwing, 10.0f);
     EXPECT_NEAR(at60.back(), -90.0f, 0.05f) << "settled";
+}
+
+TEST(PhysicsConstraint, AResetKeyLetsTheBoneFollowItsPoseAgain) {
+    const auto data = readSkeleton(R"({"skeleton": {"spine": "4.2.11"}, "bones": [{"name": "root"},
+        {"name": "arm", "parent": "root", "length": 50, "rotation": -90}],
+        "physics": [{"name": "sway", "bone": "arm", "rotate": 1}],
+        "animations": {"jump": {"bones": {"root": {"translatex": [{"value": 0, "curve": "stepped"},
+                                                                  {"time": 0.5, "value": 40}]}},
+                                "physics": {"sway": {"reset": [{"time": 0.6}]}}}}})");
+    ASSERT_NE(data, nullptr);
+    eng::Skeleton skeleton(data);
+    const eng::AnimationClip& jump = *data->findAnimation("jump");
+    float swingBeforeReset = 0.0f;
+    for (int frame = 1; frame <= 42; ++frame) {
+        skeleton.update(1.0f / 60.0f);
+        skeleton.setToSetupPose();
+        jump.apply(skeleton, static_cast<float>(frame) / 60.0f);
+        skeleton.updateWorldTransform();
+        if (frame == 35) {
+            swingBeforeReset = std::fabs(turnBetween(-90.0f, skeleton.findBone("arm")->getWorldRotationX()));
+        }
+    }
+    EXPECT_GT(swingBeforeReset, 5.0f);
+    EXPECT_NEAR(skeleton.findBone("arm")->getWorldRotationX(), -90.0f, kTolerance);
 }
 
 TEST(Constraints, BadConstraintsAreLoggedAndLeftOut) {
