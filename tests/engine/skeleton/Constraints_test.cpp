@@ -244,6 +244,35 @@ TEST(PathConstraint, ChainModeOnAnOpenPathPlacesEachBoneAfterTheLast) {
     EXPECT_NEAR(turnBetween(skeleton.findBone("a")->getWorldRotationX(), 0.0f), 0.0f, kTolerance);
 }
 
+TEST(PathConstraint, SpacingModesSetTheGapsBetweenBones) {
+    struct Case {
+        const char* fields;
+        float firstX, secondX;
+    };
+    const Case cases[] = {
+        {R"("spacingMode": "length", "spacing": 5)", 0.0f, 15.0f},
+        {R"("spacingMode": "fixed", "spacing": 20)", 0.0f, 20.0f},
+        {R"("spacingMode": "percent", "spacing": 0.4)", 0.0f, 40.0f},
+        {R"("spacingMode": "proportional")", 0.0f, 25.0f},
+        {R"("spacingMode": "fixed", "spacing": 20, "positionMode": "fixed", "position": 30)", 30.0f, 50.0f},
+    };
+    for (const Case& c : cases) {
+        const auto data =
+            readSkeleton(std::string(R"({"skeleton": {"spine": "4.2.11"}, "bones": [{"name": "root"},
+            {"name": "a", "parent": "root", "length": 10}, {"name": "b", "parent": "root", "length": 30}],
+            "slots": [{"name": "rail", "bone": "root", "attachment": "rail"}],
+            "path": [{"name": "along", "bones": ["a", "b"], "target": "rail", )") +
+                         c.fields + R"(}],
+            "skins": [{"name": "default", "attachments": {"rail": {"rail": {"type": "path", "vertexCount": 6,
+                "lengths": [100, 100], "vertices": [-10, 0, 0, 0, 30, 0, 70, 0, 100, 0, 110, 0]}}}}]})");
+        ASSERT_NE(data, nullptr) << c.fields;
+        eng::Skeleton skeleton(data);
+        skeleton.updateWorldTransform();
+        EXPECT_NEAR(skeleton.findBone("a")->getWorldX(), c.firstX, 0.2f) << c.fields;
+        EXPECT_NEAR(skeleton.findBone("b")->getWorldX(), c.secondX, 0.2f) << c.fields;
+    }
+}
+
 // The arm's rotation after each frame, sampled every 1/30 s, when the root jumps at 0.5 s.
 std::vector<float> swingAfterAJump(int framesPerSecond) {
     const auto data = readSkeleton(R"({"skeleton": {"spine": "4.2.11"}, "bones": [{"name": "root"},
