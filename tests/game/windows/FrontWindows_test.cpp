@@ -102,7 +102,8 @@ TEST_F(FrontWindowsTest, TheTitlesPicturesAreLoadedWhileTheLoadingBarFills) {
         ASSERT_FALSE(loaded(picture)) << picture;
     }
     eng::Director::getInstance()->replaceScene(LoginScene::createScene());
-    driver.step(10);
+    // The atlas picture comes a slice of rows a frame: well within the bar's 125 frames.
+    driver.step(100);
     EXPECT_EQ(SceneManager::getInstance()->getCurScene(), SceneManager::kNoScene);
     for (const std::string& picture : pictures) {
         EXPECT_TRUE(loaded(picture)) << picture;
