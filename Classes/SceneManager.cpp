@@ -9,6 +9,7 @@
 #include "minigames/MiniGTools.hpp"
 #include "platform/SoundManage.hpp"
 #include "props/SkMaterialManager.hpp"
+#include "windows/StepPreloader.hpp"
 
 namespace {
 
@@ -63,6 +64,7 @@ void SceneManager::showScene(int n) {
     }
     kShows[n](*this);
     _curScene = n;
+    StepPreloader::getInstance()->preloadAfter(n);
 }
 
 void SceneManager::showNextScene() {

@@ -28,6 +28,7 @@
 #include "windows/serving/EatWindow.hpp"
 #include "windows/serving/PhotoWindow.hpp"
 #include "windows/serving/SelectSuckerWindow.hpp"
+#include "windows/serving/ShareWindow.hpp"
 
 #include <cstdio>
 #include <functional>
@@ -77,6 +78,8 @@ WindowBase* createWindowOfType(int type) {
         return makeWindow<SelectSuckerWindow>();
     case EWINDOW_TYPE_PHOTO:
         return makeWindow<PhotoWindow>();
+    case EWINDOW_TYPE_SHARE:
+        return makeWindow<ShareWindow>();
     default:
         return nullptr;
     }

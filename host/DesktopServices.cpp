@@ -58,7 +58,8 @@ std::string DesktopServices::newPicturePath(const std::string& picturesDirectory
 }
 
 void DesktopServices::registerAll(const std::string& contentDirectory, const std::string& picturesDirectory,
-                                  std::function<void()> requestQuit) {
+                                  Openers openers, std::function<void()> requestQuit) {
+    const bool startPrograms = openers == Openers::Start;
     // Openers run on their own; the system reaps them so they leave no zombies.
     std::signal(SIGCHLD, SIG_IGN);
     registerMethod("share", "()V", [](const auto&) {
@@ -69,9 +70,9 @@ void DesktopServices::registerAll(const std::string& contentDirectory, const std
         eng::log("Rate: thank you for rating Bramblo!");
         return std::nullopt;
     });
-    registerMethod("showParentsMail", "()V", [contentDirectory](const auto&) {
+    registerMethod("showParentsMail", "()V", [contentDirectory, startPrograms](const auto&) {
         const std::string page = contentDirectory + "/" + kParentsPage;
-        if (!launch({"xdg-open", page})) {
+        if (!startPrograms || !launch({"xdg-open", page})) {
             eng::log("For parents: the page is at %s", page.c_str());
         }
         return std::nullopt;
@@ -89,9 +90,13 @@ void DesktopServices::registerAll(const std::string& contentDirectory, const std
         eng::log("Your picture is saved at %s", firstArgument(arguments).c_str());
         return std::nullopt;
     });
-    registerMethod("sendEmail", "(Ljava/lang/String;)V", [](const auto& arguments) {
+    registerMethod("sendEmail", "(Ljava/lang/String;)V", [startPrograms](const auto& arguments) {
         const std::string picture = firstArgument(arguments);
-        if (!launch({"xdg-email", "--subject", "My Bramblo drink", "--attach", picture})) {
+        if (!exists(picture)) {
+            eng::log("E-mail: there is no picture at \"%s\" to send", picture.c_str());
+        } else if (!startPrograms) {
+            eng::log("E-mail: the picture to send is at %s", picture.c_str());
+        } else if (!launch({"xdg-email", "--subject", "My Bramblo drink", "--attach", picture})) {
             eng::log("E-mail: no mail program found; the picture is at %s", picture.c_str());
         }
         return std::nullopt;

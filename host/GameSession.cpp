@@ -53,7 +53,10 @@ GameSession::GameSession(const HostOptions& options)
         _startProblem =
             "no game content in " + _contentDirectory + " (build it with ./play or tools/build.sh)";
     }
-    DesktopServices::registerAll(_contentDirectory, _picturesDirectory, [this] { requestQuit(); });
+    DesktopServices::registerAll(_contentDirectory, _picturesDirectory,
+                                 options.headless ? DesktopServices::Openers::LogOnly
+                                                  : DesktopServices::Openers::Start,
+                                 [this] { requestQuit(); });
     _application.initGLContextAttrs();
 }
 

@@ -19,6 +19,15 @@ bool TitlePreloader::loadNext() {
     if (_next >= kPieces) {
         return false;
     }
+    if (!_atlasQueued) {
+        _atlasQueued = true;
+        if (const WindowInfo* row = WindowsPathTbl::getInstance()->getWindowInfoByID(EWINDOW_INDEX_MAIN)) {
+            _atlasPicture.add(row->getImgPath());
+        }
+    }
+    if (_atlasPicture.work(kBudgetMilliseconds)) {
+        return true;
+    }
     if (_next == 0) {
         WindowsPathTbl::getInstance()->loadImgByWindowIndex(EWINDOW_INDEX_MAIN);
     } else {

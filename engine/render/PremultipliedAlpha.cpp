@@ -29,17 +29,18 @@ std::uint32_t premultipliedPixel(std::uint32_t pixel) {
 } // namespace
 
 // Branch-free and the same for every pixel, so the compiler turns it into vector code.
-std::vector<std::uint8_t> premultipliedRgba(const std::vector<std::uint8_t>& straight) {
-    std::vector<std::uint8_t> out(straight.size());
-    const std::size_t pixels = straight.size() / 4;
-    const std::uint8_t* source = straight.data();
-    std::uint8_t* target = out.data();
+void premultiplyRgba(const std::uint8_t* straight, std::uint8_t* out, std::size_t pixels) {
     for (std::size_t i = 0; i < pixels; ++i) {
         std::uint32_t pixel;
-        std::memcpy(&pixel, source + i * 4, sizeof pixel);
+        std::memcpy(&pixel, straight + i * 4, sizeof pixel);
         pixel = premultipliedPixel(pixel);
-        std::memcpy(target + i * 4, &pixel, sizeof pixel);
+        std::memcpy(out + i * 4, &pixel, sizeof pixel);
     }
+}
+
+std::vector<std::uint8_t> premultipliedRgba(const std::vector<std::uint8_t>& straight) {
+    std::vector<std::uint8_t> out(straight.size());
+    premultiplyRgba(straight.data(), out.data(), straight.size() / 4);
     return out;
 }
 

@@ -52,8 +52,11 @@ Texture2D* TextureCache::addImage(const Image* image, const std::string& key) {
         log("TextureCache: cannot make a texture for %s", key.c_str());
         return nullptr;
     }
-    _textures.emplace(key, texture);
-    return texture;
+    return addTexture(texture, key);
+}
+
+Texture2D* TextureCache::addTexture(Texture2D* texture, const std::string& key) {
+    return _textures.emplace(key, texture).first->second.get();
 }
 
 Texture2D* TextureCache::getTextureForKey(const std::string& key) const {

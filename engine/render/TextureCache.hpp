@@ -23,6 +23,9 @@ public:
     // Uploads the image under the key as given, unless the key is cached already. Borrowed; null
     // (logged) on failure.
     Texture2D* addImage(const Image* image, const std::string& key);
+    // Caches a texture made elsewhere under the key, unless the key is cached already; the cached
+    // one is returned. Borrowed.
+    Texture2D* addTexture(Texture2D* texture, const std::string& key);
     // Null when nothing is cached under the key (a file name is also tried as its full path).
     Texture2D* getTextureForKey(const std::string& key) const;
     // The key the texture is cached under, or "".

@@ -116,10 +116,13 @@ bool RenderTexture::saveToFile(const std::string& filename, bool withAlpha) {
         log("RenderTexture: no file name to save under");
         return false;
     }
-    const std::string path = FileUtils::getInstance()->getWritablePath() + filename.substr(nameStart);
+    return saveToFullPath(FileUtils::getInstance()->getWritablePath() + filename.substr(nameStart), withAlpha);
+}
+
+bool RenderTexture::saveToFullPath(const std::string& fullPath, bool withAlpha) {
     const Image* image = newImage(true);
-    if (!image || !image->saveToFile(path, withAlpha)) {
-        log("RenderTexture: cannot save %s", path.c_str());
+    if (!image || !image->saveToFile(fullPath, withAlpha)) {
+        log("RenderTexture: cannot save %s", fullPath.c_str());
         return false;
     }
     return true;

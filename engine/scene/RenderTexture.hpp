@@ -48,6 +48,9 @@ public:
     // Writes the upright picture as PNG under the writable directory (leading slashes of the name
     // are ignored), with or without alpha. False (logged) when it cannot be written.
     bool saveToFile(const std::string& filename, bool withAlpha = true);
+    // The same at a full path the caller chose (a folder outside the writable directory); the
+    // folder must exist.
+    bool saveToFullPath(const std::string& fullPath, bool withAlpha = true);
 
 protected:
     friend struct AutoreleaseAccess;

@@ -5,8 +5,12 @@
 #include "engine/skeleton/ColorTimeline.hpp"
 #include "engine/skeleton/DeformTimeline.hpp"
 #include "engine/skeleton/DrawOrderTimeline.hpp"
+#include "engine/skeleton/IkConstraintTimeline.hpp"
+#include "engine/skeleton/PathConstraintTimeline.hpp"
+#include "engine/skeleton/PhysicsConstraintTimeline.hpp"
 #include "engine/skeleton/SkeletonData.hpp"
 #include "engine/skeleton/SkeletonMath.hpp"
+#include "engine/skeleton/TransformConstraintTimeline.hpp"
 #include "engine/skeleton/VertexAttachment.hpp"
 
 #include <algorithm>
@@ -16,9 +20,40 @@
 namespace eng::detail {
 
 namespace {
-constexpr std::size_t kMaxChannels = 4;
+constexpr std::size_t kMaxChannels = 6;
 constexpr std::size_t kHandlesPerChannel = 4;
-constexpr const char* kConstraintTimelineKinds[] = {"ik", "transform", "path", "physics"};
+
+// A channel of a constraint timeline: the key's field, its value when absent (or, with
+// `sameAs` >= 0, that earlier channel's value) and whether lengths scale it.
+struct ChannelField {
+    const char* key;
+    float fallback;
+    int sameAs;
+    bool scaled;
+};
+
+constexpr ChannelField kTransformMixes4[] = {{"mixRotate", 1.0f, -1, false}, {"mixX", 1.0f, -1, false},
+                                             {"mixY", 1.0f, 1, false},       {"mixScaleX", 1.0f, -1, false},
+                                             {"mixScaleY", 1.0f, 3, false},  {"mixShearY", 1.0f, -1, false}};
+constexpr ChannelField kTransformMixes3[] = {
+    {"rotateMix", 1.0f, -1, false}, {"translateMix", 1.0f, -1, false}, {"translateMix", 1.0f, -1, false},
+    {"scaleMix", 1.0f, -1, false},  {"scaleMix", 1.0f, -1, false},     {"shearMix", 1.0f, -1, false}};
+constexpr ChannelField kPathMixes4[] = {
+    {"mixRotate", 1.0f, -1, false}, {"mixX", 1.0f, -1, false}, {"mixY", 1.0f, 1, false}};
+constexpr ChannelField kPathMixes3[] = {
+    {"rotateMix", 1.0f, -1, false}, {"translateMix", 1.0f, -1, false}, {"translateMix", 1.0f, -1, false}};
+
+struct PhysicsTimelineKind {
+    const char* name;
+    PhysicsConstraintProperty property;
+};
+
+constexpr PhysicsTimelineKind kPhysicsTimelineKinds[] = {
+    {"inertia", PhysicsConstraintProperty::Inertia}, {"strength", PhysicsConstraintProperty::Strength},
+    {"damping", PhysicsConstraintProperty::Damping}, {"mass", PhysicsConstraintProperty::Mass},
+    {"wind", PhysicsConstraintProperty::Wind},       {"gravity", PhysicsConstraintProperty::Gravity},
+    {"mix", PhysicsConstraintProperty::Mix},         {"reset", PhysicsConstraintProperty::Reset},
+};
 
 struct BoneTimelineKind {
     const char* name;
@@ -235,11 +270,7 @@ public:
                 readDrawOrder(*drawOrder);
             }
         }
-        for (const char* kind : kConstraintTimelineKinds) {
-            if (map.HasMember(kind)) {
-                _context.skipped.insert(std::string(kind) + " constraint timelines");
-            }
-        }
+        readConstraintTimelines(map);
         std::vector<SkeletonEvent> events;
         if (const rapidjson::Value* keys = findArray(_context, map, "events", owner())) {
             events = readEvents(*keys);
@@ -532,6 +563,159 @@ private:
             }
         }
         return order;
+    }
+
+    void readConstraintTimelines(const rapidjson::Value& map) {
+        forEachConstraint(
+            map, "ik",
+            [this](const rapidjson::Value& keys, const std::string& name, const std::string& timelineOwner) {
+                readIkTimeline(keys, name, timelineOwner);
+            });
+        forEachConstraint(
+            map, "transform",
+            [this](const rapidjson::Value& keys, const std::string& name, const std::string& timelineOwner) {
+                const int index = _data.findTransformConstraintIndex(name);
+                if (index < 0) {
+                    _context.warn("%s: no such constraint; skipped", timelineOwner.c_str());
+                    return;
+                }
+                const bool version3 = _context.layout == JsonLayout::Version3;
+                if (auto keyframes =
+                        readChannels(keys, version3 ? kTransformMixes3 : kTransformMixes4, timelineOwner)) {
+                    _timelines.push_back(
+                        std::make_unique<TransformConstraintTimeline>(index, std::move(*keyframes)));
+                }
+            });
+        forEachConstraint(
+            map, "path",
+            [this](const rapidjson::Value& timelines, const std::string& name,
+                   const std::string& timelineOwner) { readPathTimelines(timelines, name, timelineOwner); });
+        forEachConstraint(map, "physics",
+                          [this](const rapidjson::Value& timelines, const std::string& name,
+                                 const std::string& timelineOwner) {
+                              readPhysicsTimelines(timelines, name, timelineOwner);
+                          });
+    }
+
+    template <typename ReadOne>
+    void forEachConstraint(const rapidjson::Value& map, const char* kind, ReadOne readOne) {
+        const rapidjson::Value* constraints = findObject(_context, map, kind, owner());
+        if (!constraints) {
+            return;
+        }
+        for (const auto& entry : constraints->GetObject()) {
+            const std::string name = entry.name.GetString();
+            readOne(entry.value, name, owner() + " " + kind + " '" + name + "'");
+        }
+    }
+
+    template <std::size_t N>
+    std::optional<Keyframes> readChannels(const rapidjson::Value& keys, const ChannelField (&fields)[N],
+                                          const std::string& timelineOwner) {
+        const auto records =
+            readKeyRecords(_context, keys, timelineOwner, [&](const rapidjson::Value& key, float* values) {
+                for (std::size_t i = 0; i < N; ++i) {
+                    const ChannelField& field = fields[i];
+                    const float fallback = field.sameAs >= 0 ? values[field.sameAs] : field.fallback;
+                    values[i] = readFloat(_context, key, field.key, fallback, timelineOwner) *
+                                (field.scaled && field.sameAs < 0 ? _context.scale : 1.0f);
+                }
+                return true;
+            });
+        return buildKeyframes(_context, records, N, {N, false}, timelineOwner);
+    }
+
+    void readIkTimeline(const rapidjson::Value& keys, const std::string& name,
+                        const std::string& timelineOwner) {
+        const int index = _data.findIkConstraintIndex(name);
+        if (index < 0) {
+            _context.warn("%s: no such constraint; skipped", timelineOwner.c_str());
+            return;
+        }
+        std::vector<IkConstraintTimeline::Switches> inFileOrder;
+        const auto records =
+            readKeyRecords(_context, keys, timelineOwner, [&](const rapidjson::Value& key, float* values) {
+                values[0] = readFloat(_context, key, "mix", 1.0f, timelineOwner);
+                values[1] = readFloat(_context, key, "softness", 0.0f, timelineOwner) * _context.scale;
+                inFileOrder.push_back({readBool(_context, key, "bendPositive", true, timelineOwner) ? 1 : -1,
+                                       readBool(_context, key, "compress", false, timelineOwner),
+                                       readBool(_context, key, "stretch", false, timelineOwner)});
+                return true;
+            });
+        auto keyframes = buildKeyframes(_context, records, 2, {2, false}, timelineOwner);
+        if (!keyframes) {
+            return;
+        }
+        // Sorting may have moved the records; the switches follow them.
+        std::vector<IkConstraintTimeline::Switches> switches;
+        for (const KeyRecord& record : records) {
+            switches.push_back(inFileOrder[record.filePosition]);
+        }
+        _timelines.push_back(
+            std::make_unique<IkConstraintTimeline>(index, std::move(*keyframes), std::move(switches)));
+    }
+
+    void readPathTimelines(const rapidjson::Value& timelines, const std::string& name,
+                           const std::string& constraintOwner) {
+        const int index = _data.findPathConstraintIndex(name);
+        if (index < 0 || !timelines.IsObject()) {
+            _context.warn("%s: %s; skipped", constraintOwner.c_str(),
+                          index < 0 ? "no such constraint" : "not an object");
+            return;
+        }
+        const PathConstraintData& data = _data.pathConstraints[static_cast<std::size_t>(index)];
+        const bool version3 = _context.layout == JsonLayout::Version3;
+        for (const auto& timeline : timelines.GetObject()) {
+            const std::string kind = timeline.name.GetString();
+            const std::string timelineOwner = constraintOwner + " " + kind;
+            std::optional<Keyframes> keyframes;
+            PathConstraintProperty property = PathConstraintProperty::Mix;
+            if (kind == "position" || kind == "spacing") {
+                const bool position = kind == "position";
+                property = position ? PathConstraintProperty::Position : PathConstraintProperty::Spacing;
+                const bool scaled = position ? data.positionMode == PathPositionMode::Fixed
+                                             : data.spacingMode == PathSpacingMode::Length ||
+                                                   data.spacingMode == PathSpacingMode::Fixed;
+                const ChannelField field[] = {{version3 ? kind.c_str() : "value", 0.0f, -1, scaled}};
+                keyframes = readChannels(timeline.value, field, timelineOwner);
+            } else if (kind == "mix") {
+                keyframes = readChannels(timeline.value, version3 ? kPathMixes3 : kPathMixes4, timelineOwner);
+            } else {
+                _context.warn("%s: unknown timeline; skipped", timelineOwner.c_str());
+                continue;
+            }
+            if (keyframes) {
+                _timelines.push_back(
+                    std::make_unique<PathConstraintTimeline>(property, index, std::move(*keyframes)));
+            }
+        }
+    }
+
+    void readPhysicsTimelines(const rapidjson::Value& timelines, const std::string& name,
+                              const std::string& constraintOwner) {
+        // An empty name keys every physics constraint.
+        const int index = name.empty() ? -1 : _data.findPhysicsConstraintIndex(name);
+        if ((!name.empty() && index < 0) || !timelines.IsObject()) {
+            _context.warn("%s: %s; skipped", constraintOwner.c_str(),
+                          timelines.IsObject() ? "no such constraint" : "not an object");
+            return;
+        }
+        for (const auto& timeline : timelines.GetObject()) {
+            const std::string kindName = timeline.name.GetString();
+            const std::string timelineOwner = constraintOwner + " " + kindName;
+            const auto kind = std::find_if(std::begin(kPhysicsTimelineKinds), std::end(kPhysicsTimelineKinds),
+                                           [&](const PhysicsTimelineKind& k) { return kindName == k.name; });
+            if (kind == std::end(kPhysicsTimelineKinds)) {
+                _context.warn("%s: unknown timeline; skipped", timelineOwner.c_str());
+                continue;
+            }
+            const float fallback = kind->property == PhysicsConstraintProperty::Mass ? 1.0f : 0.0f;
+            const ChannelField field[] = {{"value", fallback, -1, false}};
+            if (auto keyframes = readChannels(timeline.value, field, timelineOwner)) {
+                _timelines.push_back(std::make_unique<PhysicsConstraintTimeline>(kind->property, index,
+                                                                                 std::move(*keyframes)));
+            }
+        }
     }
 
     std::vector<SkeletonEvent> readEvents(const rapidjson::Value& keys) {

@@ -17,11 +17,22 @@ constexpr double kMaxLoopsPerUpdate = 100.0;
 constexpr int kMaxHandOversPerUpdate = 1000;
 // Before any key: a fresh entry's keys at time 0 still fire.
 constexpr float kBeforeStart = -1.0f;
+constexpr const char* kEmptyAnimationName = "<empty>";
+// An entry's alpha above this shows its attachments and draw order.
+constexpr float kSmallestAlpha = 1e-6f;
+
+float mixWeight(const TrackEntry& entry) {
+    const float duration = entry.getMixDuration();
+    return duration > 0.0f ? std::min(entry.getMixTime() / duration, 1.0f) : 1.0f;
+}
 } // namespace
 
-AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : _data(std::move(data)) {
-    assert(_data && "an animation state needs skeleton data");
-}
+AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data)
+    : AnimationState(std::make_shared<AnimationStateData>(std::move(data))) {}
+
+AnimationState::AnimationState(std::shared_ptr<AnimationStateData> stateData)
+    : _stateData(std::move(stateData)), _data(_stateData->getSharedSkeletonData()),
+      _emptyAnimation(kEmptyAnimationName, {}, EventTimeline({})) {}
 
 TrackEntry* AnimationState::setAnimation(int trackIndex, const std::string& name, bool loop) {
     const AnimationClip* animation = findAnimation(name, trackIndex);
@@ -33,9 +44,35 @@ TrackEntry* AnimationState::setAnimation(int trackIndex, const AnimationClip& an
     if (!track) {
         return nullptr;
     }
-    clearTrackQuietly(*track);
+    const float mix = track->current ? _stateData->getMix(track->current->_animation, &animation) : 0.0f;
+    return replaceCurrent(*track, trackIndex, animation, loop, mix);
+}
+
+TrackEntry* AnimationState::setEmptyAnimation(int trackIndex, float mixDuration) {
+    Track* track = trackFor(trackIndex);
+    return track ? replaceCurrent(*track, trackIndex, _emptyAnimation, false, mixDuration) : nullptr;
+}
+
+TrackEntry* AnimationState::replaceCurrent(Track& track, int trackIndex, const AnimationClip& animation,
+                                           bool loop, float mixDuration) {
     TrackEntry* entry = newEntry(animation, trackIndex, loop);
-    startOnEmptyTrack(*track, *entry);
+    entry->setMixDuration(mixDuration);
+    if (TrackEntry* current = track.current) {
+        dropQueue(*current);
+        queue(NoticeKind::Interrupt, *current);
+        if (current->_fresh) {
+            // Never applied: nothing to mix from but what it was mixing from.
+            entry->_mixingFrom = current->_mixingFrom;
+            current->_mixingFrom = nullptr;
+            endEntry(*current);
+        } else if (entry->_mixDuration > 0.0f) {
+            entry->_mixingFrom = current;
+        } else {
+            endWithMixingFrom(*current);
+        }
+    }
+    track.current = nullptr;
+    startOnEmptyTrack(track, *entry);
     deliverEvents();
     return entry;
 }
@@ -51,18 +88,34 @@ TrackEntry* AnimationState::addAnimation(int trackIndex, const AnimationClip& an
     if (!track) {
         return nullptr;
     }
+    const TrackEntry* last = track->current;
+    while (last && last->_next) {
+        last = last->_next;
+    }
+    const float mix = last ? _stateData->getMix(last->_animation, &animation) : 0.0f;
+    return queueEntry(*track, trackIndex, animation, loop, delay, mix);
+}
+
+TrackEntry* AnimationState::addEmptyAnimation(int trackIndex, float mixDuration, float delay) {
+    Track* track = trackFor(trackIndex);
+    return track ? queueEntry(*track, trackIndex, _emptyAnimation, false, delay, mixDuration) : nullptr;
+}
+
+TrackEntry* AnimationState::queueEntry(Track& track, int trackIndex, const AnimationClip& animation,
+                                       bool loop, float delay, float mixDuration) {
     if (!std::isfinite(delay)) {
         delay = 0.0f;
     }
     TrackEntry* entry = newEntry(animation, trackIndex, loop);
-    if (!track->current) {
+    entry->setMixDuration(mixDuration);
+    if (!track.current) {
         entry->_delay = std::max(delay, 0.0f);
         entry->_wait = entry->_delay;
-        startOnEmptyTrack(*track, *entry);
+        startOnEmptyTrack(track, *entry);
         deliverEvents();
         return entry;
     }
-    TrackEntry* last = track->current;
+    TrackEntry* last = track.current;
     while (last->_next) {
         last = last->_next;
     }
@@ -74,7 +127,8 @@ TrackEntry* AnimationState::addAnimation(int trackIndex, const AnimationClip& an
         } else if (last->_loop) {
             end = duration * (std::floor(last->_trackTime / duration) + 1.0f);
         }
-        delay = std::max(end + delay, 0.0f);
+        // The crossfade ends where the previous entry does.
+        delay = std::max(end + delay - entry->_mixDuration, 0.0f);
     }
     entry->_delay = delay;
     last->_next = entry;
@@ -110,6 +164,9 @@ void AnimationState::update(float dt) {
     }
     // Listeners run later, so the tracks cannot change while they are advanced.
     for (Track& track : _tracks) {
+        if (track.current) {
+            advanceMixing(*track.current, scaled);
+        }
         advanceTrack(track, scaled);
     }
 }
@@ -118,12 +175,57 @@ void AnimationState::apply(Skeleton& skeleton) const {
     for (const Track& track : _tracks) {
         if (track.current) {
             if (track.current->_wait <= 0.0f) {
-                track.current->_animation->apply(skeleton, track.current->getAnimationTime());
+                applyEntry(*track.current, skeleton, 0);
             }
         } else if (track.held) {
             track.held->apply(skeleton, track.held->getDuration());
         }
     }
+}
+
+void AnimationState::applyEntry(const TrackEntry& entry, Skeleton& skeleton, std::size_t depth) const {
+    const TrackEntry* from = entry._mixingFrom;
+    if (!from && entry._alpha >= 1.0f && entry._mixBlend != MixBlend::Add) {
+        entry._animation->apply(skeleton, entry.getAnimationTime());
+        return;
+    }
+    SkeletonPose& base = scratchPose(depth * 2);
+    base.capture(skeleton);
+    if (!from) {
+        applyOwnPose(entry, skeleton, base);
+        return;
+    }
+    applyEntry(*from, skeleton, depth + 1);
+    SkeletonPose& fromPose = scratchPose(depth * 2 + 1);
+    fromPose.capture(skeleton);
+    if (!entry._holdPrevious) {
+        base.restore(skeleton);
+    }
+    applyOwnPose(entry, skeleton, entry._holdPrevious ? fromPose : base);
+    SkeletonPose::mixToward(skeleton, fromPose, mixWeight(entry), from->_attachmentThreshold);
+}
+
+void AnimationState::applyOwnPose(const TrackEntry& entry, Skeleton& skeleton,
+                                  const SkeletonPose& under) const {
+    if (entry._mixBlend == MixBlend::Add) {
+        skeleton.setBonesToSetupPose();
+        skeleton.setSlotsToSetupPose();
+        _setupPose.capture(skeleton);
+        entry._animation->apply(skeleton, entry.getAnimationTime());
+        SkeletonPose::addOnto(skeleton, under, _setupPose, entry._alpha);
+        return;
+    }
+    entry._animation->apply(skeleton, entry.getAnimationTime());
+    if (entry._alpha < 1.0f) {
+        SkeletonPose::mixToward(skeleton, under, entry._alpha, kSmallestAlpha);
+    }
+}
+
+SkeletonPose& AnimationState::scratchPose(std::size_t index) const {
+    while (_poses.size() <= index) {
+        _poses.push_back(std::make_unique<SkeletonPose>());
+    }
+    return *_poses[index];
 }
 
 void AnimationState::deliverEvents() {
@@ -184,6 +286,7 @@ void AnimationState::startOnEmptyTrack(Track& track, TrackEntry& entry) {
 void AnimationState::dropQueue(TrackEntry& entry) {
     for (TrackEntry* queued = entry._next; queued;) {
         TrackEntry* following = queued->_next;
+        queue(NoticeKind::Dispose, *queued);
         _retired.push_back(queued);
         queued = following;
     }
@@ -192,7 +295,34 @@ void AnimationState::dropQueue(TrackEntry& entry) {
 
 void AnimationState::endEntry(TrackEntry& entry) {
     queue(NoticeKind::End, entry);
+    queue(NoticeKind::Dispose, entry);
     _retired.push_back(&entry);
+}
+
+void AnimationState::endWithMixingFrom(TrackEntry& entry) {
+    for (TrackEntry* ending = &entry; ending;) {
+        TrackEntry* from = ending->_mixingFrom;
+        ending->_mixingFrom = nullptr;
+        endEntry(*ending);
+        ending = from;
+    }
+}
+
+void AnimationState::advanceMixing(TrackEntry& entry, float dt) {
+    TrackEntry* from = entry._mixingFrom;
+    if (!from) {
+        return;
+    }
+    advanceMixing(*from, dt);
+    entry._mixTime += dt;
+    if (entry._mixTime >= entry._mixDuration) {
+        entry._mixingFrom = nullptr;
+        endWithMixingFrom(*from);
+        return;
+    }
+    // Mixing out, it keeps playing without firing events.
+    const float timeScale = std::isfinite(from->_timeScale) ? std::max(from->_timeScale, 0.0f) : 0.0f;
+    from->_trackTime += dt * timeScale;
 }
 
 void AnimationState::clearTrackQuietly(Track& track) {
@@ -203,7 +333,7 @@ void AnimationState::clearTrackQuietly(Track& track) {
     TrackEntry* current = track.current;
     dropQueue(*current);
     track.current = nullptr;
-    endEntry(*current);
+    endWithMixingFrom(*current);
 }
 
 void AnimationState::advanceTrack(Track& track, float dt) {
@@ -230,12 +360,18 @@ void AnimationState::advanceTrack(Track& track, float dt) {
         if (handOver) {
             remaining = timeScale > 0.0f ? (to - until) / timeScale : 0.0f;
             entry._next = nullptr;
-            endEntry(entry);
+            queue(NoticeKind::Interrupt, entry);
+            if (next->_mixDuration > 0.0f) {
+                next->_mixingFrom = &entry;
+                next->_mixTime = remaining;
+            } else {
+                endWithMixingFrom(entry);
+            }
             track.current = next;
             queue(NoticeKind::Start, *next);
             continue;
         }
-        if (!entry._loop && entry._completed && !next) {
+        if (!entry._loop && entry._completed && !next && !entry._mixingFrom) {
             track.current = nullptr;
             track.held = entry._animation;
             endEntry(entry);
@@ -302,24 +438,8 @@ void AnimationState::queue(NoticeKind kind, TrackEntry& entry, const SkeletonEve
 
 void AnimationState::deliver(const Notice& notice) {
     TrackEntry& entry = *notice.entry;
-    // Copies, so that a listener may replace itself while it runs.
-    switch (notice.kind) {
-    case NoticeKind::Start:
-    case NoticeKind::Complete:
-    case NoticeKind::End: {
-        const bool start = notice.kind == NoticeKind::Start;
-        const bool end = notice.kind == NoticeKind::End;
-        const TrackEntryListener own = start ? entry._onStart : (end ? entry._onEnd : entry._onComplete);
-        if (own) {
-            own(entry);
-        }
-        const TrackEntryListener shared = start ? _onStart : (end ? _onEnd : _onComplete);
-        if (shared) {
-            shared(entry);
-        }
-        break;
-    }
-    case NoticeKind::SkeletonEvent: {
+    if (notice.kind == NoticeKind::SkeletonEvent) {
+        // Copies, so that a listener may replace itself while it runs.
         const TrackEventListener own = entry._onEvent;
         if (own) {
             own(entry, *notice.event);
@@ -328,8 +448,37 @@ void AnimationState::deliver(const Notice& notice) {
         if (shared) {
             shared(entry, *notice.event);
         }
+        return;
+    }
+    TrackEntryListener TrackEntry::*ownMember = &TrackEntry::_onStart;
+    const TrackEntryListener* sharedMember = &_onStart;
+    switch (notice.kind) {
+    case NoticeKind::Interrupt:
+        ownMember = &TrackEntry::_onInterrupt;
+        sharedMember = &_onInterrupt;
+        break;
+    case NoticeKind::Complete:
+        ownMember = &TrackEntry::_onComplete;
+        sharedMember = &_onComplete;
+        break;
+    case NoticeKind::End:
+        ownMember = &TrackEntry::_onEnd;
+        sharedMember = &_onEnd;
+        break;
+    case NoticeKind::Dispose:
+        ownMember = &TrackEntry::_onDispose;
+        sharedMember = &_onDispose;
+        break;
+    default:
         break;
     }
+    const TrackEntryListener own = entry.*ownMember;
+    if (own) {
+        own(entry);
+    }
+    const TrackEntryListener shared = *sharedMember;
+    if (shared) {
+        shared(entry);
     }
 }
 

@@ -62,18 +62,24 @@ void Bone::setToSetupPose() {
 }
 
 void Bone::updateWorldTransform() {
-    const float rotationX = (_rotation + _shearX) * kDegreesToRadians;
-    const float rotationY = (_rotation + 90.0f + _shearY) * kDegreesToRadians;
-    const Matrix2 local{std::cos(rotationX) * _scaleX, std::cos(rotationY) * _scaleY,
-                        std::sin(rotationX) * _scaleX, std::sin(rotationY) * _scaleY};
+    updateWorldTransformWith(_x, _y, _rotation, _scaleX, _scaleY, _shearX, _shearY);
+}
+
+void Bone::updateWorldTransformWith(float x, float y, float rotation, float scaleX, float scaleY,
+                                    float shearX, float shearY) {
+    _applied = {x, y, rotation, scaleX, scaleY, shearX, shearY};
+    const float rotationX = (rotation + shearX) * kDegreesToRadians;
+    const float rotationY = (rotation + 90.0f + shearY) * kDegreesToRadians;
+    const Matrix2 local{std::cos(rotationX) * scaleX, std::cos(rotationY) * scaleY,
+                        std::sin(rotationX) * scaleX, std::sin(rotationY) * scaleY};
     Matrix2 world = local;
     if (!_parent) {
-        _worldX = _x;
-        _worldY = _y;
+        _worldX = x;
+        _worldY = y;
     } else {
         const Matrix2 parent{_parent->_a, _parent->_b, _parent->_c, _parent->_d};
-        _worldX = parent.a * _x + parent.b * _y + _parent->_worldX;
-        _worldY = parent.c * _x + parent.d * _y + _parent->_worldY;
+        _worldX = parent.a * x + parent.b * y + _parent->_worldX;
+        _worldY = parent.c * x + parent.d * y + _parent->_worldY;
         switch (_data->transformMode) {
         case TransformMode::Normal:
             world = parent * local;
@@ -95,6 +101,47 @@ void Bone::updateWorldTransform() {
     _b = world.b;
     _c = world.c;
     _d = world.d;
+}
+
+void Bone::updateAppliedTransform() {
+    Matrix2 local{_a, _b, _c, _d};
+    float x = _worldX;
+    float y = _worldY;
+    if (_parent) {
+        const Matrix2 parent{_parent->_a, _parent->_b, _parent->_c, _parent->_d};
+        const float determinant = parent.determinant();
+        if (determinant == 0.0f) {
+            return;
+        }
+        const Matrix2 inverse{parent.d / determinant, -parent.b / determinant, -parent.c / determinant,
+                              parent.a / determinant};
+        const float dx = _worldX - _parent->_worldX;
+        const float dy = _worldY - _parent->_worldY;
+        x = inverse.a * dx + inverse.b * dy;
+        y = inverse.c * dx + inverse.d * dy;
+        local = inverse * local;
+    }
+    // Rotation from the x axis; shear is the y axis's turn beyond a quarter turn from it.
+    const float scaleX = std::sqrt(local.a * local.a + local.c * local.c);
+    const float rotation = std::atan2(local.c, local.a) * kRadiansToDegrees;
+    const float mirror = local.determinant() < 0.0f ? -1.0f : 1.0f;
+    const float scaleY = mirror * std::sqrt(local.b * local.b + local.d * local.d);
+    const float shearY =
+        std::atan2(-mirror * (local.a * local.b + local.c * local.d), mirror * local.determinant()) *
+        kRadiansToDegrees;
+    _applied = {x, y, rotation, scaleX, scaleY, 0.0f, shearY};
+}
+
+void Bone::rotateWorld(float degrees) {
+    const float radians = degrees * kDegreesToRadians;
+    const float cosine = std::cos(radians);
+    const float sine = std::sin(radians);
+    const float a = _a;
+    const float b = _b;
+    _a = cosine * a - sine * _c;
+    _b = cosine * b - sine * _d;
+    _c = sine * a + cosine * _c;
+    _d = sine * b + cosine * _d;
 }
 
 float Bone::getWorldRotationX() const {

@@ -19,6 +19,18 @@ public:
     void setToSetupPose();
     // Needs the parent's world transform to be current (bones are updated parents first).
     void updateWorldTransform();
+    // The same from a pose constraints chose instead of the local pose; that pose becomes the
+    // applied one.
+    void updateWorldTransformWith(float x, float y, float rotation, float scaleX, float scaleY, float shearX,
+                                  float shearY);
+    // The world transform again from the applied pose (after the parent's changed).
+    void updateWorldTransformFromApplied() {
+        updateWorldTransformWith(_applied.x, _applied.y, _applied.rotation, _applied.scaleX, _applied.scaleY,
+                                 _applied.shearX, _applied.shearY);
+    }
+    // Sets the applied pose to what gives the current world transform under the parent's, after a
+    // constraint changed the world transform directly.
+    void updateAppliedTransform();
 
     float getX() const { return _x; }
     float getY() const { return _y; }
@@ -34,6 +46,13 @@ public:
     void setScaleY(float scale) { _scaleY = scale; }
     void setShearX(float degrees) { _shearX = degrees; }
     void setShearY(float degrees) { _shearY = degrees; }
+
+    // The pose the world transform was last computed from: the local pose, or what a constraint
+    // made of it.
+    struct AppliedPose {
+        float x, y, rotation, scaleX, scaleY, shearX, shearY;
+    };
+    const AppliedPose& getApplied() const { return _applied; }
 
     // World transform: (a, c) is the world direction of the local x axis, (b, d) of the y axis.
     float getA() const { return _a; }
@@ -52,6 +71,19 @@ public:
         return {_a * x + _b * y + _worldX, _c * x + _d * y + _worldY};
     }
     Vec2 worldToLocal(float x, float y) const;
+    // For constraints that move the world transform directly.
+    void setWorldAxes(float a, float b, float c, float d) {
+        _a = a;
+        _b = b;
+        _c = c;
+        _d = d;
+    }
+    void setWorldPosition(float x, float y) {
+        _worldX = x;
+        _worldY = y;
+    }
+    // Turns the world axes by the angle (degrees counter-clockwise).
+    void rotateWorld(float degrees);
 
 private:
     const BoneData* _data;
@@ -63,6 +95,7 @@ private:
     float _scaleY = 1.0f;
     float _shearX = 0.0f;
     float _shearY = 0.0f;
+    AppliedPose _applied{0.0f, 0.0f, 0.0f, 1.0f, 1.0f, 0.0f, 0.0f};
     float _a = 1.0f;
     float _b = 0.0f;
     float _c = 0.0f;

@@ -14,6 +14,7 @@ public:
     Keyframes(std::size_t channelCount, std::size_t frameCount);
 
     std::size_t getChannelCount() const { return _channelCount; }
+    std::size_t getFrameCount() const { return _times.size(); }
     void setKey(std::size_t frame, float time, const float* values);
     void setCurve(std::size_t frame, std::size_t channel, const KeyCurve& curve);
     float getTime(std::size_t frame) const { return _times[frame]; }

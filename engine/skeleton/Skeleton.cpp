@@ -1,6 +1,8 @@
 #include "engine/skeleton/Skeleton.hpp"
 
+#include <algorithm>
 #include <cassert>
+#include <cmath>
 
 namespace eng {
 
@@ -20,8 +22,71 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : _data(std::move(d
     for (Slot& slot : _slots) {
         _drawOrder.push_back(&slot);
     }
+    buildConstraints();
     setSlotsToSetupPose();
     updateWorldTransform();
+}
+
+void Skeleton::buildConstraints() {
+    // Reserved first: the order list points into these vectors.
+    _ikConstraints.reserve(_data->ikConstraints.size());
+    for (const IkConstraintData& data : _data->ikConstraints) {
+        _ikConstraints.emplace_back(data);
+    }
+    _transformConstraints.reserve(_data->transformConstraints.size());
+    for (const TransformConstraintData& data : _data->transformConstraints) {
+        _transformConstraints.emplace_back(data);
+    }
+    _pathConstraints.reserve(_data->pathConstraints.size());
+    for (const PathConstraintData& data : _data->pathConstraints) {
+        _pathConstraints.emplace_back(data);
+    }
+    _physicsConstraints.reserve(_data->physicsConstraints.size());
+    for (const PhysicsConstraintData& data : _data->physicsConstraints) {
+        _physicsConstraints.emplace_back(data);
+    }
+    for (auto& constraint : _ikConstraints) {
+        _constraintOrder.push_back(&constraint);
+    }
+    for (auto& constraint : _transformConstraints) {
+        _constraintOrder.push_back(&constraint);
+    }
+    for (auto& constraint : _pathConstraints) {
+        _constraintOrder.push_back(&constraint);
+    }
+    for (auto& constraint : _physicsConstraints) {
+        _constraintOrder.push_back(&constraint);
+    }
+    std::stable_sort(_constraintOrder.begin(), _constraintOrder.end(),
+                     [](const Constraint* a, const Constraint* b) {
+                         return a->getConstraintData().order < b->getConstraintData().order;
+                     });
+    _moved.resize(_bones.size());
+}
+
+namespace {
+template <typename Constraints> auto* findByName(Constraints& constraints, const std::string& name) {
+    const auto found = std::find_if(constraints.begin(), constraints.end(), [&](const auto& constraint) {
+        return constraint.getData().name == name;
+    });
+    return found == constraints.end() ? nullptr : &*found;
+}
+} // namespace
+
+IkConstraint* Skeleton::findIkConstraint(const std::string& name) {
+    return findByName(_ikConstraints, name);
+}
+
+TransformConstraint* Skeleton::findTransformConstraint(const std::string& name) {
+    return findByName(_transformConstraints, name);
+}
+
+PathConstraint* Skeleton::findPathConstraint(const std::string& name) {
+    return findByName(_pathConstraints, name);
+}
+
+PhysicsConstraint* Skeleton::findPhysicsConstraint(const std::string& name) {
+    return findByName(_physicsConstraints, name);
 }
 
 Bone* Skeleton::findBone(const std::string& name) {
@@ -80,6 +145,9 @@ void Skeleton::setBonesToSetupPose() {
     for (Bone& bone : _bones) {
         bone.setToSetupPose();
     }
+    for (Constraint* constraint : _constraintOrder) {
+        constraint->setToSetupPose();
+    }
 }
 
 void Skeleton::setSlotsToSetupPose() {
@@ -96,6 +164,39 @@ void Skeleton::setSlotsToSetupPose() {
 void Skeleton::updateWorldTransform() {
     for (Bone& bone : _bones) {
         bone.updateWorldTransform();
+    }
+    for (Constraint* constraint : _constraintOrder) {
+        if (constraint->isActive()) {
+            constraint->apply(*this);
+            updateDescendantsOf(*constraint);
+        }
+    }
+}
+
+void Skeleton::updateDescendantsOf(const Constraint& constraint) {
+    std::fill(_moved.begin(), _moved.end(), 0);
+    for (const int index : constraint.getConstrainedBones()) {
+        _moved[static_cast<std::size_t>(index)] = 1;
+    }
+    // Parents come before their children, so one pass reaches every descendant.
+    for (std::size_t i = 0; i < _bones.size(); ++i) {
+        const int parent = _bones[i].getData().parentIndex;
+        if (!_moved[i] && parent >= 0 && _moved[static_cast<std::size_t>(parent)]) {
+            _moved[i] = 1;
+            _bones[i].updateWorldTransformFromApplied();
+        }
+    }
+}
+
+void Skeleton::update(float dt) {
+    if (std::isfinite(dt) && dt > 0.0f) {
+        _time += dt;
+    }
+}
+
+void Skeleton::resetPhysics() {
+    for (PhysicsConstraint& constraint : _physicsConstraints) {
+        constraint.reset();
     }
 }
 

@@ -2,8 +2,12 @@
 
 #include "engine/base/Color.hpp"
 #include "engine/skeleton/Bone.hpp"
+#include "engine/skeleton/IkConstraint.hpp"
+#include "engine/skeleton/PathConstraint.hpp"
+#include "engine/skeleton/PhysicsConstraint.hpp"
 #include "engine/skeleton/SkeletonData.hpp"
 #include "engine/skeleton/Slot.hpp"
+#include "engine/skeleton/TransformConstraint.hpp"
 
 #include <memory>
 #include <string>
@@ -44,22 +48,56 @@ public:
     const Attachment* getAttachment(int slotIndex, const std::string& key) const;
     const Attachment* getAttachment(const std::string& slotName, const std::string& key) const;
 
-    // Bones, slots and draw order as the data sets them up.
+    // Constraints by kind, in the data's order; null when there is none of that name.
+    std::vector<IkConstraint>& getIkConstraints() { return _ikConstraints; }
+    std::vector<TransformConstraint>& getTransformConstraints() { return _transformConstraints; }
+    std::vector<PathConstraint>& getPathConstraints() { return _pathConstraints; }
+    std::vector<PhysicsConstraint>& getPhysicsConstraints() { return _physicsConstraints; }
+    const std::vector<IkConstraint>& getIkConstraints() const { return _ikConstraints; }
+    const std::vector<TransformConstraint>& getTransformConstraints() const { return _transformConstraints; }
+    const std::vector<PathConstraint>& getPathConstraints() const { return _pathConstraints; }
+    const std::vector<PhysicsConstraint>& getPhysicsConstraints() const { return _physicsConstraints; }
+    IkConstraint* findIkConstraint(const std::string& name);
+    TransformConstraint* findTransformConstraint(const std::string& name);
+    PathConstraint* findPathConstraint(const std::string& name);
+    PhysicsConstraint* findPhysicsConstraint(const std::string& name);
+
+    // Bones, slots and draw order as the data sets them up; the bones' reset also returns the
+    // constraints' animated values to the data's.
     void setToSetupPose();
     void setBonesToSetupPose();
     void setSlotsToSetupPose();
-    // World transforms of all bones, parents first.
+    // World transforms of all bones, parents first, then each active constraint in order, each
+    // followed by the descendants of the bones it moved.
     void updateWorldTransform();
+
+    // Advances the time physics constraints step through (seconds).
+    void update(float dt);
+    double getTime() const { return _time; }
+    // Physics forgets its motion: bones follow their poses until the poses move again.
+    void resetPhysics();
 
     // Multiplied into every slot's colour when drawing.
     Color4F& getColor() { return _color; }
     const Color4F& getColor() const { return _color; }
 
 private:
+    void buildConstraints();
+    void updateDescendantsOf(const Constraint& constraint);
+
     std::shared_ptr<const SkeletonData> _data;
     std::vector<Bone> _bones;
     std::vector<Slot> _slots;
     std::vector<Slot*> _drawOrder;
+    std::vector<IkConstraint> _ikConstraints;
+    std::vector<TransformConstraint> _transformConstraints;
+    std::vector<PathConstraint> _pathConstraints;
+    std::vector<PhysicsConstraint> _physicsConstraints;
+    // Every constraint in the order they apply in.
+    std::vector<Constraint*> _constraintOrder;
+    // Per bone, during updateWorldTransform: moved by the constraint just applied or below it.
+    std::vector<char> _moved;
+    double _time = 0.0;
     const Skin* _skin = nullptr;
     Color4F _color;
 };

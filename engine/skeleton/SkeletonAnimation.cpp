@@ -17,7 +17,8 @@ constexpr float kColorChannelMax = 255.0f;
 
 SkeletonAnimation* SkeletonAnimation::createWithJsonFile(const std::string& jsonFile,
                                                          const std::string& atlasFile, float scale) {
-    return makeAutoreleased<SkeletonAnimation>(&SkeletonAnimation::initWithJsonFile, jsonFile, atlasFile, scale);
+    return makeAutoreleased<SkeletonAnimation>(&SkeletonAnimation::initWithJsonFile, jsonFile, atlasFile,
+                                               scale);
 }
 
 SkeletonAnimation* SkeletonAnimation::createWithData(std::shared_ptr<const SkeletonData> data) {
@@ -58,6 +59,24 @@ TrackEntry* SkeletonAnimation::getCurrent(int trackIndex) const {
     return _state->getCurrent(trackIndex);
 }
 
+TrackEntry* SkeletonAnimation::setEmptyAnimation(int trackIndex, float mixDuration) {
+    RefPtr<SkeletonAnimation> keepAlive(this);
+    return _state->setEmptyAnimation(trackIndex, mixDuration);
+}
+
+TrackEntry* SkeletonAnimation::addEmptyAnimation(int trackIndex, float mixDuration, float delay) {
+    RefPtr<SkeletonAnimation> keepAlive(this);
+    return _state->addEmptyAnimation(trackIndex, mixDuration, delay);
+}
+
+void SkeletonAnimation::setDefaultMix(float seconds) {
+    _state->getStateData().setDefaultMix(seconds);
+}
+
+bool SkeletonAnimation::setMix(const std::string& from, const std::string& to, float seconds) {
+    return _state->getStateData().setMix(from, to, seconds);
+}
+
 void SkeletonAnimation::clearTracks() {
     RefPtr<SkeletonAnimation> keepAlive(this);
     _state->clearTracks();
@@ -82,6 +101,14 @@ void SkeletonAnimation::setCompleteListener(TrackEntryListener listener) {
 
 void SkeletonAnimation::setEventListener(TrackEventListener listener) {
     _state->setEventListener(std::move(listener));
+}
+
+void SkeletonAnimation::setInterruptListener(TrackEntryListener listener) {
+    _state->setInterruptListener(std::move(listener));
+}
+
+void SkeletonAnimation::setDisposeListener(TrackEntryListener listener) {
+    _state->setDisposeListener(std::move(listener));
 }
 
 void SkeletonAnimation::setTrackStartListener(TrackEntry* entry, TrackEntryListener listener) {
@@ -111,6 +138,7 @@ void SkeletonAnimation::setTrackEventListener(TrackEntry* entry, TrackEventListe
 void SkeletonAnimation::update(float dt) {
     RefPtr<SkeletonAnimation> keepAlive(this);
     _state->update(dt);
+    _skeleton->update(dt * _state->getTimeScale());
     poseFromTracks();
     _state->deliverEvents();
 }

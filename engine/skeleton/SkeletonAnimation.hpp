@@ -37,6 +37,11 @@ public:
     // See AnimationState. The entries are borrowed from the state.
     TrackEntry* setAnimation(int trackIndex, const std::string& name, bool loop);
     TrackEntry* addAnimation(int trackIndex, const std::string& name, bool loop, float delay = 0.0f);
+    TrackEntry* setEmptyAnimation(int trackIndex, float mixDuration);
+    TrackEntry* addEmptyAnimation(int trackIndex, float mixDuration, float delay = 0.0f);
+    // Crossfade durations (see AnimationStateData); none by default.
+    void setDefaultMix(float seconds);
+    bool setMix(const std::string& from, const std::string& to, float seconds);
     TrackEntry* getCurrent(int trackIndex = 0) const;
     void clearTracks();
     void clearTrack(int trackIndex = 0);
@@ -46,6 +51,8 @@ public:
     void setEndListener(TrackEntryListener listener);
     void setCompleteListener(TrackEntryListener listener);
     void setEventListener(TrackEventListener listener);
+    void setInterruptListener(TrackEntryListener listener);
+    void setDisposeListener(TrackEntryListener listener);
     // Listeners of one entry (a null entry is ignored). An entry's start has already been
     // delivered when setAnimation returns; a queued entry's start has not.
     void setTrackStartListener(TrackEntry* entry, TrackEntryListener listener);

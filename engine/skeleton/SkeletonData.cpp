@@ -11,6 +11,12 @@ int indexByName(const Items& items, const std::string& name, NameOf nameOf) {
         std::find_if(items.begin(), items.end(), [&](const auto& item) { return nameOf(item) == name; });
     return found == items.end() ? -1 : static_cast<int>(found - items.begin());
 }
+
+template <typename Constraints>
+int constraintIndexByName(const Constraints& constraints, const std::string& name) {
+    return indexByName(constraints, name,
+                       [](const ConstraintData& data) -> const std::string& { return data.name; });
+}
 } // namespace
 
 int SkeletonData::findBoneIndex(const std::string& boneName) const {
@@ -19,6 +25,22 @@ int SkeletonData::findBoneIndex(const std::string& boneName) const {
 
 int SkeletonData::findSlotIndex(const std::string& slotName) const {
     return indexByName(slots, slotName, [](const SlotData& slot) -> const std::string& { return slot.name; });
+}
+
+int SkeletonData::findIkConstraintIndex(const std::string& constraintName) const {
+    return constraintIndexByName(ikConstraints, constraintName);
+}
+
+int SkeletonData::findTransformConstraintIndex(const std::string& constraintName) const {
+    return constraintIndexByName(transformConstraints, constraintName);
+}
+
+int SkeletonData::findPathConstraintIndex(const std::string& constraintName) const {
+    return constraintIndexByName(pathConstraints, constraintName);
+}
+
+int SkeletonData::findPhysicsConstraintIndex(const std::string& constraintName) const {
+    return constraintIndexByName(physicsConstraints, constraintName);
 }
 
 const Skin* SkeletonData::findSkin(const std::string& skinName) const {

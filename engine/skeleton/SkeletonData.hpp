@@ -4,9 +4,13 @@
 #include "engine/render/Texture2D.hpp"
 #include "engine/skeleton/AnimationClip.hpp"
 #include "engine/skeleton/BoneData.hpp"
+#include "engine/skeleton/IkConstraintData.hpp"
+#include "engine/skeleton/PathConstraintData.hpp"
+#include "engine/skeleton/PhysicsConstraintData.hpp"
 #include "engine/skeleton/SkeletonEvent.hpp"
 #include "engine/skeleton/Skin.hpp"
 #include "engine/skeleton/SlotData.hpp"
+#include "engine/skeleton/TransformConstraintData.hpp"
 
 #include <memory>
 #include <string>
@@ -29,6 +33,11 @@ struct SkeletonData {
 
     std::vector<BoneData> bones;
     std::vector<SlotData> slots;
+    // Constraints by kind, each in file order; `order` says how they interleave.
+    std::vector<IkConstraintData> ikConstraints;
+    std::vector<TransformConstraintData> transformConstraints;
+    std::vector<PathConstraintData> pathConstraints;
+    std::vector<PhysicsConstraintData> physicsConstraints;
     std::vector<std::unique_ptr<Skin>> skins;
     // The skin named "default", or null.
     const Skin* defaultSkin = nullptr;
@@ -40,6 +49,10 @@ struct SkeletonData {
     // -1 when there is none of that name.
     int findBoneIndex(const std::string& boneName) const;
     int findSlotIndex(const std::string& slotName) const;
+    int findIkConstraintIndex(const std::string& constraintName) const;
+    int findTransformConstraintIndex(const std::string& constraintName) const;
+    int findPathConstraintIndex(const std::string& constraintName) const;
+    int findPhysicsConstraintIndex(const std::string& constraintName) const;
     // Null when there is none of that name.
     const Skin* findSkin(const std::string& skinName) const;
     const SkeletonEventData* findEvent(const std::string& eventName) const;

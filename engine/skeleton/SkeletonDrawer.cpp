@@ -65,6 +65,10 @@ void SkeletonDrawer::draw(Renderer& renderer, const Skeleton& skeleton,
             }
             continue;
         }
+        // Paths and other shapes that are never drawn.
+        if (attachment->getType() != AttachmentType::Mesh) {
+            continue;
+        }
         const auto& mesh = static_cast<const MeshAttachment&>(*attachment);
         Texture2D* texture = mesh.getRegion().texture;
         const Color4F color = multiply(slotColor, mesh.color);

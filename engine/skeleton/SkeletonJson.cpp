@@ -5,8 +5,10 @@
 #include "engine/skeleton/AnimationJson.hpp"
 #include "engine/skeleton/Atlas.hpp"
 #include "engine/skeleton/BoundingBoxAttachment.hpp"
+#include "engine/skeleton/ConstraintJson.hpp"
 #include "engine/skeleton/JsonFields.hpp"
 #include "engine/skeleton/MeshAttachment.hpp"
+#include "engine/skeleton/PathAttachment.hpp"
 #include "engine/skeleton/RegionAttachment.hpp"
 
 #include <rapidjson/error/en.h>
@@ -112,7 +114,7 @@ public:
         if (!readHeader(document) || !readBones(document) || !readSlots(document)) {
             return nullptr;
         }
-        noteConstraints(document, "");
+        detail::readConstraints(_context, *_data, document);
         readSkins(document);
         readEvents(document);
         readAnimations(document);
@@ -351,7 +353,10 @@ private:
         if (type == "mesh" || type == "linkedmesh") {
             return readMesh(map, name, owner, type == "linkedmesh", slotIndex);
         }
-        if (type == "clipping" || type == "path" || type == "point") {
+        if (type == "path") {
+            return readPathAttachment(map, name, owner);
+        }
+        if (type == "clipping" || type == "point") {
             _context.skipped.insert(type + " attachments");
             return nullptr;
         }
@@ -386,6 +391,27 @@ private:
         }
         box->color = detail::readColor(_context, map, "color", Color4F::WHITE, true, owner);
         return box;
+    }
+
+    std::unique_ptr<Attachment> readPathAttachment(const rapidjson::Value& map, const std::string& name,
+                                                   const std::string& owner) {
+        auto path = std::make_unique<PathAttachment>(name);
+        const int vertexCount = detail::readInt(_context, map, "vertexCount", 0, owner);
+        const bool fits = vertexCount >= 3 && vertexCount % 3 == 0 &&
+                          readVertices(map, static_cast<std::size_t>(vertexCount), *path, owner) &&
+                          readNumbers(map, "lengths", path->lengths, _context.scale, owner) &&
+                          path->lengths.size() == static_cast<std::size_t>(vertexCount / 3);
+        if (!fits) {
+            _context.warn(
+                "%s: needs 'vertexCount' (3 per point), matching 'vertices' and one 'lengths' entry "
+                "per point; skipped",
+                owner.c_str());
+            return nullptr;
+        }
+        path->closed = detail::readBool(_context, map, "closed", false, owner);
+        path->constantSpeed = detail::readBool(_context, map, "constantSpeed", true, owner);
+        path->color = detail::readColor(_context, map, "color", Color4F::WHITE, true, owner);
+        return path;
     }
 
     std::unique_ptr<Attachment> readMesh(const rapidjson::Value& map, const std::string& name,

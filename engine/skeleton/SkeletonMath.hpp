@@ -19,4 +19,9 @@ inline float wrapDegrees(float degrees) {
     return wrapped;
 }
 
+// Direction of the vector (x, y), degrees counter-clockwise from +x.
+inline float degreesOf(float x, float y) {
+    return std::atan2(y, x) * kRadiansToDegrees;
+}
+
 } // namespace eng

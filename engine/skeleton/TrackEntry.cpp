@@ -13,6 +13,14 @@ float TrackEntry::getAnimationTime() const {
     return _loop ? std::fmod(_trackTime, duration) : std::min(_trackTime, duration);
 }
 
+void TrackEntry::setMixDuration(float seconds) {
+    _mixDuration = std::isfinite(seconds) && seconds > 0.0f ? seconds : 0.0f;
+}
+
+void TrackEntry::setAlpha(float alpha) {
+    _alpha = std::isfinite(alpha) ? std::clamp(alpha, 0.0f, 1.0f) : 1.0f;
+}
+
 void TrackEntry::reset(const AnimationClip& animation, int trackIndex, bool loop) {
     _animation = &animation;
     _trackIndex = trackIndex;
@@ -24,6 +32,15 @@ void TrackEntry::reset(const AnimationClip& animation, int trackIndex, bool loop
     _fresh = true;
     _completed = false;
     _next = nullptr;
+    _mixingFrom = nullptr;
+    _mixDuration = 0.0f;
+    _mixTime = 0.0f;
+    _alpha = 1.0f;
+    _mixBlend = MixBlend::Replace;
+    _holdPrevious = false;
+    _attachmentThreshold = 0.0f;
+    _onInterrupt = nullptr;
+    _onDispose = nullptr;
     _onStart = nullptr;
     _onEnd = nullptr;
     _onComplete = nullptr;

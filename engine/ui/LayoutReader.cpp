@@ -10,6 +10,10 @@
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
 namespace eng::ui {
 
 namespace {
@@ -88,6 +92,40 @@ Widget* LayoutReader::widgetFromJsonFile(const std::string& path) {
         return nullptr;
     }
     return widgetFromJsonString(files->getStringFromFile(fullPath), path);
+}
+
+std::vector<std::string> LayoutReader::picturesOf(const std::string& path) {
+    FileUtils* files = FileUtils::getInstance();
+    const std::string fullPath = path.empty() ? std::string() : files->fullPathForFilename(path);
+    rapidjson::Document document;
+    if (fullPath.empty() || document.Parse<kParseFlags>(files->getStringFromFile(fullPath).c_str()).HasParseError()) {
+        return {};
+    }
+    // A picture is a ".png" string, or the "file" member of a picture object; "frame" members
+    // name atlas frames. Walked with a stack: layouts nest deeply.
+    std::vector<std::string> pictures;
+    std::vector<std::pair<const char*, const rapidjson::Value*>> pending{{"", &document}};
+    while (!pending.empty()) {
+        const auto [key, value] = pending.back();
+        pending.pop_back();
+        if (value->IsObject()) {
+            for (auto member = value->MemberEnd(); member != value->MemberBegin();) {
+                --member;
+                pending.emplace_back(member->name.GetString(), &member->value);
+            }
+        } else if (value->IsArray()) {
+            for (auto item = value->End(); item != value->Begin();) {
+                pending.emplace_back(key, --item);
+            }
+        } else if (value->IsString() && std::string_view(key) != "frame") {
+            const std::string name = value->GetString();
+            const bool png = name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0;
+            if (png && std::find(pictures.begin(), pictures.end(), name) == pictures.end()) {
+                pictures.push_back(name);
+            }
+        }
+    }
+    return pictures;
 }
 
 Widget* LayoutReader::widgetFromJsonString(const std::string& text, const std::string& source) {

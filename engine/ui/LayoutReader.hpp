@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace eng::ui {
 
@@ -17,6 +18,9 @@ public:
     static Widget* widgetFromJsonFile(const std::string& path);
     // The same from the text of a layout; `source` names it in log lines.
     static Widget* widgetFromJsonString(const std::string& text, const std::string& source);
+    // The picture files (not atlas frames) the layout file names, in file order, each once; empty
+    // when the file is missing or not JSON. For reading pictures ahead of the layout.
+    static std::vector<std::string> picturesOf(const std::string& path);
 };
 
 } // namespace eng::ui

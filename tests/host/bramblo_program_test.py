@@ -77,13 +77,27 @@ class BrambloProgramTest(unittest.TestCase):
     def tearDown(self):
         shutil.rmtree(self.work, ignore_errors=True)
 
+    def pictures(self):
+        return os.path.join(self.work, "pictures")
+
+    def assert_pictures_folder_holds_what_was_saved(self, stderr, count, size=(640, 960)):
+        saved = re.findall(r"^Your picture is saved at (.+)$", stderr, re.MULTILINE)
+        self.assertEqual(len(saved), count, saved)
+        kept = [os.path.join(self.pictures(), name) for name in os.listdir(self.pictures())]
+        self.assertEqual(sorted(kept), sorted(saved))
+        for path in saved:
+            with Image.open(path) as picture:
+                self.assertEqual((picture.format, picture.size), ("PNG", size), path)
+
     def run_program(self, args, script, runner=()):
         script_path = os.path.join(self.work, "input.txt")
         with open(script_path, "w") as file:
             file.write(script)
         out = os.path.join(self.work, "shots")
+        # A fresh pictures folder: what the script keeps never lands in the user's own.
         command = list(runner) + [PROGRAM, "--input", script_path, "--out", out,
-                                  "--data-dir", os.path.join(self.work, "data")] + args
+                                  "--data-dir", os.path.join(self.work, "data"),
+                                  "--pictures-dir", self.pictures()] + args
         result = subprocess.run(command, capture_output=True, text=True, timeout=240)
         return result, out
 
@@ -171,6 +185,11 @@ class BrambloProgramTest(unittest.TestCase):
         # Play 1 goes back from the eating to the photo, whose Next starts play 2 at the title; the
         # back key at play 2's end changes nothing.
         self.assertEqual(scenes_shown(result.stderr), one_play + [14] + one_play)
+        # The share pop-up kept one picture from the menu overlay in the jam stirring and one in the
+        # photo step, whose e-mail hand-off gives that same file.
+        self.assert_pictures_folder_holds_what_was_saved(result.stderr, 2)
+        self.assertEqual(re.findall(r"^E-mail: the picture to send is at (.+)$", result.stderr, re.MULTILINE),
+                         re.findall(r"^Your picture is saved at (.+)$", result.stderr, re.MULTILINE)[1:])
         # The retry stamps the pieces again: its count-in shows the cup as the first turn's did.
         self.assertLessEqual(differing_share(crop(shot("e02-ready"), *PIECES_BOX),
                                              crop(shot("e06-refresh-counts-in-again"), *PIECES_BOX)),

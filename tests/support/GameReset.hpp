@@ -21,6 +21,7 @@
 #include "props/SkGlassJamManager.hpp"
 #include "props/SkMaterialManager.hpp"
 #include "vex/Random.hpp"
+#include "windows/StepPreloader.hpp"
 #include "windows/decoration/DecorativeManager.hpp"
 
 #include <string>
@@ -34,6 +35,7 @@ namespace test {
 // up reset, without a running scene.
 inline void resetGame(const std::string& dataDir) {
     WindowsManager::getInstance()->clearAllWindow();
+    StepPreloader::getInstance()->clear();
     eng::Director::getInstance()->reset();
     SkMaterialManager::getInstance()->clearAllMaterial();
     SkGlassJamManager::getInstance()->clearAllGlassJam();

@@ -113,6 +113,8 @@ void PhotoWindow::startShakeCameraBtn() {
     if (!_btnCamera) {
         return;
     }
+    // One wobble at a time, however often the pop-up says it closed.
+    stopCameraAction();
     std::vector<eng::FiniteTimeAction*> steps{eng::DelayTime::create(kWobblePause)};
     for (const float angle : kWobbleAngles) {
         steps.push_back(eng::RotateTo::create(kWobbleStepTime, angle));

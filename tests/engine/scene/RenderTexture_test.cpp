@@ -132,6 +132,24 @@ TEST_F(RenderTextureTest, APictureSavedAsPngReadsBackIdentical) {
     EXPECT_EQ(saved->getPixel(0, 15), Color4B(255, 0, 0, 255));
 }
 
+TEST_F(RenderTextureTest, AFullPathSavesOutsideTheWritableFolderAndAMissingFolderFails) {
+    const test::TempDir writable;
+    const test::TempDir pictures;
+    eng::FileUtils::getInstance()->setWritablePath(writable.path() + "/");
+    eng::RenderTexture* target = eng::RenderTexture::create(32, 16);
+    target->drawNode(cornerMarks());
+    const std::string path = pictures.path() + "/picture.png";
+    ASSERT_TRUE(target->saveToFullPath(path));
+    const eng::Image* saved = eng::Image::createWithFile(path);
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->getData(), target->newImage(true)->getData());
+    EXPECT_FALSE(eng::FileUtils::getInstance()->isFileExist(writable.path() + "/" + path));
+
+    test::LogCapture log;
+    EXPECT_FALSE(target->saveToFullPath(pictures.path() + "/gone/picture.png"));
+    EXPECT_TRUE(log.contains({"cannot save", "/gone/picture.png"}));
+}
+
 TEST_F(RenderTextureTest, Rgb565TargetsSaveTheirColoursWithin565Precision) {
     const test::TempDir dir;
     eng::FileUtils::getInstance()->setWritablePath(dir.path() + "/");

@@ -11,6 +11,7 @@
 #include "engine/scene/RenderTexture.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/skeleton/SkeletonDataCache.hpp"
+#include "engine/skeleton/SkeletonJson.hpp"
 #include "skeleton/SkeletonSceneTest.hpp"
 #include "support/LogCapture.hpp"
 
@@ -247,6 +248,19 @@ TEST_F(SkeletonAnimationTest, BlendModesMapToTheirFactors) {
               BlendFunc(eng::BlendFactor::DstColor, eng::BlendFactor::OneMinusSrcAlpha));
     EXPECT_EQ(SkeletonDrawer::blendFuncFor(SlotBlendMode::Screen, false),
               BlendFunc(eng::BlendFactor::One, eng::BlendFactor::OneMinusSrcColor));
+}
+
+TEST_F(SkeletonAnimationTest, APathAttachmentIsNeverDrawn) {
+    const auto data = eng::SkeletonJson::read(R"({"bones": [{"name": "root"}],
+        "slots": [{"name": "rail", "bone": "root", "attachment": "rail"}],
+        "skins": [{"name": "default", "attachments": {"rail": {"rail": {"type": "path", "vertexCount": 6,
+            "lengths": [10, 20], "vertices": [0, 0, 0, 0, 5, 5, 10, 0, 10, 0, 10, 0]}}}}]})",
+                                              "rail.json", 1.0f, {});
+    ASSERT_NE(data, nullptr);
+    eng::SkeletonAnimation* node = eng::SkeletonAnimation::createWithData(data);
+    scene->addChild(node);
+    driver.step(2);
+    EXPECT_EQ(eng::Director::getInstance()->getRenderer()->getLastFrameStats().drawCalls, 0u);
 }
 
 TEST_F(SkeletonAnimationTest, DrawingBatchesSlotsThatShareTextureAndBlend) {

@@ -20,9 +20,10 @@ constexpr std::uint32_t kDefaultSeed = 20241223;
 constexpr std::size_t kMaxStackedMutations = 4;
 constexpr std::size_t kMaxSpan = 32;
 
-const char* const kFixtures[] = {"pose.json",    "timelines38.json", "timelines4.json", "events.json",
-                                 "bounds.json",  "constraints.json", "meshes.json",     "draw.json",
-                                 "critter.json", "component.json",   "meshes.atlas",    "draw.atlas"};
+const char* const kFixtures[] = {"pose.json",        "timelines38.json", "timelines4.json", "events.json",
+                                 "bounds.json",      "constraints.json", "meshes.json",     "draw.json",
+                                 "critter.json",     "component.json",   "meshes.atlas",    "draw.atlas",
+                                 "constraints4.json"};
 
 const char* const kOddNumbers[] = {"-1",
                                    "0",

@@ -321,14 +321,15 @@ TEST(SkeletonJson, AnAttachmentNameRepeatedInItsSlotKeepsTheFirstAndIsLogged) {
     EXPECT_EQ(static_cast<const eng::MeshAttachment*>(copy)->vertexCount, 3);
 }
 
-TEST(SkeletonJson, ConstraintsAndUndrawnFeaturesAreReadPastWithOneWarning) {
+TEST(SkeletonJson, ConstraintsAreReadAndUndrawnFeaturesReadPastWithOneWarning) {
     test::LogCapture log;
     const auto data = test::loadSkeleton("constraints.json");
     ASSERT_NE(data, nullptr);
     ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_TRUE(log.contains({"constraints.json", "ik constraints", "transform constraints",
-                              "path constraints", "clipping attachments", "ik constraint timelines"}))
-        << log.lines()[0];
+    EXPECT_TRUE(log.contains({"constraints.json", "clipping attachments"})) << log.lines()[0];
+    EXPECT_EQ(data->ikConstraints.size(), 1u);
+    EXPECT_EQ(data->transformConstraints.size(), 1u);
+    EXPECT_EQ(data->pathConstraints.size(), 1u);
 
     eng::Skeleton skeleton(data);
     data->findAnimation("kick")->apply(skeleton, 0.5f);

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.hpp"
 #include "engine/ui/TextAtlas.hpp"
 #include "support/LogCapture.hpp"
+#include "support/TempDir.hpp"
 #include "ui/UiDrawingTest.hpp"
 
 #include <gtest/gtest.h>
@@ -290,6 +291,20 @@ TEST_F(LayoutReaderTest, HandWritingNicetiesAndDepthLimit) {
     Widget* root = read("{\"root\": " + deep + "}");
     ASSERT_NE(root, nullptr);
     EXPECT_TRUE(logs.contains({"inline.json", "'children'", "deeper"}));
+}
+
+TEST_F(LayoutReaderTest, ThePicturesOfALayoutAreItsFilesOnceEachAndNotItsFrames) {
+    test::TempDir folder;
+    const std::string path = folder.path() + "/pictures.json";
+    std::ofstream(path) << R"({"root": {"type": "Panel", "children": [
+        {"type": "ImageView", "image": "a.png"},
+        {"type": "Button", "normal": {"file": "b.png"}, "pressed": {"frame": "frame.png"}, "name": "c.png.txt"},
+        {"type": "Panel", "children": [{"type": "ImageView", "image": "a.png"},
+                                       {"type": "LoadingBar", "texture": "d.png"}]}]}})";
+    EXPECT_EQ(LayoutReader::picturesOf(path), (std::vector<std::string>{"a.png", "b.png", "d.png"}));
+    EXPECT_TRUE(LayoutReader::picturesOf(folder.path() + "/none.json").empty());
+    std::ofstream(folder.path() + "/broken.json") << "{\"root\": [";
+    EXPECT_TRUE(LayoutReader::picturesOf(folder.path() + "/broken.json").empty());
 }
 
 } // namespace

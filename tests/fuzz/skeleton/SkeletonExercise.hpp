@@ -45,20 +45,29 @@ private:
     static std::string play(const std::shared_ptr<eng::SkeletonData>& data) {
         std::string problem = checkAttachments(*data);
         eng::Skeleton skeleton(data);
-        eng::AnimationState state(data);
+        auto mixes = std::make_shared<eng::AnimationStateData>(data);
+        mixes->setDefaultMix(0.1f);
+        eng::AnimationState state(mixes);
         eng::SkeletonBounds bounds;
         int track = 0;
         for (const auto& animation : data->animations) {
             const bool loop = track % 2 == 0;
-            state.setAnimation(track % 3, *animation, loop);
+            // Replaced after it played: a crossfade, layered on the tracks below.
+            state.setAnimation(track % 3, *animation, loop)->setAlpha(track % 3 == 1 ? 0.5f : 1.0f);
+            state.update(0.05f);
+            eng::TrackEntry* entry = state.setAnimation(track % 3, *animation, loop);
+            entry->setMixBlend(track % 3 == 2 ? eng::MixBlend::Add : eng::MixBlend::Replace);
+            entry->setHoldPrevious(track % 2 == 1);
             state.addAnimation(track % 3, *animation, !loop, track % 2 ? -0.5f : 0.25f);
             ++track;
         }
+        state.addEmptyAnimation(0, 0.3f, 0.5f);
         for (const float step : kSteps) {
             if (!problem.empty()) {
                 break;
             }
             state.update(step);
+            skeleton.update(step);
             skeleton.setToSetupPose();
             state.apply(skeleton);
             skeleton.updateWorldTransform();

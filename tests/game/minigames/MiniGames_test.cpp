@@ -623,8 +623,13 @@ TEST_F(FishingTest, ACastReachingASideTurnsBackAtOnceWithTheLoopingRopeSound) {
     ASSERT_EQ(plays.size(), 1u);
     EXPECT_EQ(plays[0].path, MiniGTools::musicData(EFFECT_MUSIC_ROPE).oggPath);
     EXPECT_TRUE(plays[0].loop);
-    ASSERT_TRUE(
-        driver.runUntil([&] { return game->getPhase() == MiniFishingScene::kPhaseReady; }, 3 * kFrames));
+    // The fish stay away on the way back too, or one caught would reel in on its own.
+    ASSERT_TRUE(driver.runUntil(
+        [&] {
+            sinkFish(game);
+            return game->getPhase() == MiniFishingScene::kPhaseReady;
+        },
+        3 * kFrames));
     const std::vector<eng::AudioCall> stops = audio->callsSince(mark, eng::AudioCall::Operation::StopEffect);
     ASSERT_EQ(stops.size(), 1u);
     EXPECT_EQ(stops[0].handle, plays[0].handle);

@@ -102,7 +102,8 @@ TEST_F(FrontWindowsTest, TheTitlesPicturesAreLoadedWhileTheLoadingBarFills) {
         ASSERT_FALSE(loaded(picture)) << picture;
     }
     eng::Director::getInstance()->replaceScene(LoginScene::createScene());
-    driver.step(10);
+    // The atlas picture comes a slice of rows a frame: well within the bar's 125 frames.
+    driver.step(100);
     EXPECT_EQ(SceneManager::getInstance()->getCurScene(), SceneManager::kNoScene);
     for (const std::string& picture : pictures) {
         EXPECT_TRUE(loaded(picture)) << picture;
@@ -249,6 +250,10 @@ TEST_F(MenuTest, EveryCameraTapFlashesAgain) {
         EXPECT_GT(menu->getFlashLayer()->getOpacity(), 200) << tap;
         driver.step(30);
         EXPECT_EQ(menu->getFlashLayer()->getOpacity(), 0) << tap;
+        // The flash opened the share pop-up over the overlay; the back key closes it again.
+        EXPECT_NE(WindowsManager::getInstance()->findWindow(EWINDOW_TYPE_SHARE), nullptr) << tap;
+        driver.pressBack();
+        driver.step();
     }
 }
 

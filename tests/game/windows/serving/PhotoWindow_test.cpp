@@ -1,7 +1,6 @@
 #include "SceneManager.hpp"
 #include "WindowType.hpp"
 #include "data/Player.hpp"
-#include "engine/events/NotificationCenter.hpp"
 #include "engine/scene/LayerColor.hpp"
 #include "engine/scene/RenderTexture.hpp"
 #include "engine/ui/Helper.hpp"
@@ -79,6 +78,13 @@ protected:
         EXPECT_TRUE(buttonsTouchable());
     }
 
+    // Taps the pop-up's close button, which tells the step it closed.
+    void closeSharePopUp() {
+        WindowBase* share = WindowsManager::getInstance()->findWindow(EWINDOW_TYPE_SHARE);
+        ASSERT_NE(share, nullptr);
+        driver.tapNode(test::widgetIn(share, "Button_close"));
+    }
+
     std::unique_ptr<test::ServedPlay> play;
     PhotoWindow* window = nullptr;
 };
@@ -102,8 +108,8 @@ TEST_F(PhotoWindowTest, TheCameraWobblesEveryTwoSecondsAndStandsStillWhileThePop
     takePhoto();
     driver.step(60);
     EXPECT_FLOAT_EQ(camera->getRotation(), 0.0f);
-    eng::NotificationCenter::getInstance()->postNotification(PhotoWindow::kShareCloseMessage);
-    driver.step(126);
+    closeSharePopUp();
+    driver.step(125);
     EXPECT_NEAR(camera->getRotation(), 10.0f, 0.5f);
     takePhoto(); // the second tap flashes again
 }

@@ -54,7 +54,8 @@ TEST_F(ServingStoryboard, StrawThenPhotoThenANewPlay) {
 
     play("1 down 580 900\n3 up 580 900\n10 shot serving-13-photo\n"
          "130 shot serving-14-camera-wobble\n"
-         "140 down 200 112\n142 up 200 112\n144 shot serving-15-flash\n170 shot serving-16-after-flash\n");
+         "140 down 200 112\n142 up 200 112\n144 shot serving-15-flash\n170 shot serving-16-after-flash\n"
+         "172 back\n");
     EXPECT_EQ(SceneManager::getInstance()->getCurScene(), 14);
 
     play("1 down 440 112\n3 up 440 112\n6 shot serving-17-eat\n");
