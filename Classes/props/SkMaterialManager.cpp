@@ -38,6 +38,11 @@ SkMaterialBase* SkMaterialManager::getMaterial(int type) {
     return material;
 }
 
+SkMaterialBase* SkMaterialManager::findMaterial(int type) const {
+    const auto found = _materials.find(type);
+    return found == _materials.end() ? nullptr : found->second.get();
+}
+
 SkMaterialBase* SkMaterialManager::checkTouchSkMaterial(const eng::Vec2& worldPoint) const {
     for (const auto& [type, material] : _materials) {
         const eng::Vec2 local = material->getAni()->convertToNodeSpace(worldPoint);

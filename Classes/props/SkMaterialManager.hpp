@@ -15,6 +15,8 @@ public:
     // The actor of the type, made on first request (retained by the map; the window adds it to
     // its layout). Null for a type outside 1..12 or one that fails to init (no row, no files).
     SkMaterialBase* getMaterial(int type);
+    // The actor of the type if one was made and not cleared; null otherwise. Makes nothing.
+    SkMaterialBase* findMaterial(int type) const;
     // The lowest type whose outline contains the world point, shown or not; null when none.
     SkMaterialBase* checkTouchSkMaterial(const eng::Vec2& worldPoint) const;
     // Removes the actor of the type from its parent with clean-up and forgets it.

@@ -1,6 +1,7 @@
 #include "autoplay/Autoplay.hpp"
 
 #include "WindowType.hpp"
+#include "autoplay/FridgePlayer.hpp"
 #include "autoplay/GameLook.hpp"
 #include "autoplay/LoadingPlayer.hpp"
 #include "autoplay/TitlePlayer.hpp"
@@ -17,6 +18,8 @@ std::unique_ptr<StepPlayer> playerFor(int scene) {
         return std::make_unique<TitlePlayer>();
     case 1:
         return std::make_unique<LoadingPlayer>("second loading", EWINDOW_TYPE_SECOND_LOADING);
+    case 2:
+        return std::make_unique<FridgePlayer>();
     default:
         return nullptr;
     }

@@ -1,5 +1,7 @@
 #include "autoplay/AutoplayTurn.hpp"
 
+#include <algorithm>
+
 AutoplayTurn::AutoplayTurn(int frame, int framesInStep, GesturePlan& plan, std::mt19937& random)
     : _frame(frame), _framesInStep(framesInStep), _plan(plan), _random(random) {}
 
@@ -15,12 +17,35 @@ void AutoplayTurn::drag(eng::Vec2 from, eng::Vec2 to, int frames) {
     _plan.drag(_frame, from, to, frames);
 }
 
+int AutoplayTurn::carry(eng::Vec2 from, eng::Vec2 to) {
+    const int frames = std::max(kShortestDragFrames, static_cast<int>(from.distance(to) / kHandPointsPerFrame));
+    drag(from, to, frames);
+    return frames;
+}
+
+void AutoplayTurn::press(eng::Vec2 point) {
+    _plan.press(_frame, point);
+}
+
+void AutoplayTurn::glide(eng::Vec2 from, eng::Vec2 to, int frames) {
+    _plan.glide(_frame, from, to, frames);
+}
+
+void AutoplayTurn::lift(eng::Vec2 point) {
+    _plan.lift(_frame, point);
+}
+
 void AutoplayTurn::back() {
     _plan.back(_frame);
 }
 
 void AutoplayTurn::accel(float x, float y, float z) {
     _plan.accel(_frame, x, y, z);
+}
+
+void AutoplayTurn::shake() {
+    _plan.accel(_frame, 0.0f, 0.0f, -1.0f);
+    _plan.accel(_frame + kShakeFrames, 1.0f, 0.0f, -1.0f);
 }
 
 void AutoplayTurn::pause(int frames) {

@@ -9,6 +9,11 @@
 // the gestures it may plan. Gestures start on this frame; the next one waits until they end.
 class AutoplayTurn {
 public:
+    static constexpr int kShakeFrames = 2;
+    // How far a child's finger goes in a frame while carrying something.
+    static constexpr float kHandPointsPerFrame = 18.0f;
+    static constexpr int kShortestDragFrames = 8;
+
     AutoplayTurn(int frame, int framesInStep, GesturePlan& plan, std::mt19937& random);
 
     int framesInStep() const { return _framesInStep; }
@@ -17,8 +22,17 @@ public:
 
     void tap(eng::Vec2 point);
     void drag(eng::Vec2 from, eng::Vec2 to, int frames);
+    // A drag at a child's hand speed; returns its frames.
+    int carry(eng::Vec2 from, eng::Vec2 to);
+    // A finger held over several turns: pressed, glided from where it is, lifted.
+    void press(eng::Vec2 point);
+    void glide(eng::Vec2 from, eng::Vec2 to, int frames);
+    void lift(eng::Vec2 point);
     void back();
     void accel(float x, float y, float z);
+    // The device lying flat, then tipped sideways a few frames later: what a shake detector
+    // counts as one shake.
+    void shake();
     // Does nothing for the frames.
     void pause(int frames);
     // The step's picture, taken after this frame is drawn.

@@ -12,14 +12,29 @@ void GesturePlan::tap(int frame, eng::Vec2 point) {
 
 void GesturePlan::drag(int frame, eng::Vec2 from, eng::Vec2 to, int frames) {
     frames = std::max(1, frames);
-    add(frame, {ScriptEvent::Kind::Down, from.x, from.y, 0.0f, {}});
-    const bool still = from.x == to.x && from.y == to.y;
-    for (int step = 1; step < frames && !still; ++step) {
+    press(frame, from);
+    if (from.x != to.x || from.y != to.y) {
+        // The moves stop one step short of `to`: the lift lands there.
+        const float lastStep = static_cast<float>(frames - 1) / static_cast<float>(frames);
+        glide(frame + 1, from, from + (to - from) * lastStep, frames - 1);
+    }
+    lift(frame + frames, to);
+}
+
+void GesturePlan::press(int frame, eng::Vec2 point) {
+    add(frame, {ScriptEvent::Kind::Down, point.x, point.y, 0.0f, {}});
+}
+
+void GesturePlan::glide(int frame, eng::Vec2 from, eng::Vec2 to, int frames) {
+    for (int step = 1; step <= frames; ++step) {
         const float t = static_cast<float>(step) / static_cast<float>(frames);
-        add(frame + step,
+        add(frame + step - 1,
             {ScriptEvent::Kind::Move, from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, 0.0f, {}});
     }
-    add(frame + frames, {ScriptEvent::Kind::Up, to.x, to.y, 0.0f, {}});
+}
+
+void GesturePlan::lift(int frame, eng::Vec2 point) {
+    add(frame, {ScriptEvent::Kind::Up, point.x, point.y, 0.0f, {}});
 }
 
 void GesturePlan::back(int frame) {

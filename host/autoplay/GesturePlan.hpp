@@ -17,6 +17,11 @@ public:
     void tap(int frame, eng::Vec2 point);
     // Down at `from`, one move per frame along the line, up at `to`.
     void drag(int frame, eng::Vec2 from, eng::Vec2 to, int frames);
+    // A finger held across turns: down; moves once a frame from where it is (`from`, not
+    // itself a move) to `to`, the first on the frame and the last on `to`; up.
+    void press(int frame, eng::Vec2 point);
+    void glide(int frame, eng::Vec2 from, eng::Vec2 to, int frames);
+    void lift(int frame, eng::Vec2 point);
     void back(int frame);
     void accel(int frame, float x, float y, float z);
     void shot(int frame, const std::string& name);

@@ -2,31 +2,26 @@
 
 #include "WindowType.hpp"
 #include "autoplay/GameLook.hpp"
+#include "autoplay/OutlinePoint.hpp"
 #include "engine/skeleton/Polygon.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
 #include "windows/MainWindow.hpp"
 
 #include <optional>
+#include <vector>
 
 namespace {
 
-// The middle of the start button's outline on the screen.
+// A point inside the start button's outline on the screen.
 std::optional<eng::Vec2> startPoint(const MainWindow& title) {
     const eng::SkeletonAnimation* start = title.getStartSkeleton();
     const eng::Polygon* outline = title.getStartPolygon();
     if (!start) {
         return std::nullopt;
     }
-    if (!outline || outline->getVertexCount() == 0) {
-        return start->convertToWorldSpace(eng::Vec2::ZERO);
-    }
-    eng::Vec2 sum = eng::Vec2::ZERO;
-    for (int i = 0; i < outline->getVertexCount(); ++i) {
-        sum.x += outline->vertices[2 * i];
-        sum.y += outline->vertices[2 * i + 1];
-    }
-    const float count = static_cast<float>(outline->getVertexCount());
-    return start->convertToWorldSpace({sum.x / count, sum.y / count});
+    const std::vector<eng::Vec2> inside =
+        outline ? OutlinePoint::onScreen(*start, *outline) : std::vector<eng::Vec2>{};
+    return inside.empty() ? start->convertToWorldSpace(eng::Vec2::ZERO) : inside.front();
 }
 
 } // namespace

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "autoplay/ButtonPress.hpp"
+#include "autoplay/StepPlayer.hpp"
+
+#include <vector>
+
+class GateWindow;
+
+// The fridge: opens the door, then carries each ingredient onto the counter's shadow of its
+// type, in an order the seed shuffles; pictures the full counter and presses OK after the well
+// done.
+class FridgePlayer : public StepPlayer {
+public:
+    FridgePlayer();
+
+    const char* stepName() const override { return "fridge"; }
+    int windowType() const override;
+    int boundFrames() const override { return 60 * 60; }
+    void play(AutoplayTurn& turn) override;
+
+private:
+    // The window's swing-in, and the door's, before the next touch.
+    static constexpr int kSettleFrames = 30;
+    static constexpr int kDoorFrames = 20;
+    // The last ingredient's put-down before the picture.
+    static constexpr int kFullCounterFrames = 20;
+
+    void openDoor(AutoplayTurn& turn);
+    void carryNext(AutoplayTurn& turn, GateWindow& fridge);
+    void shuffleOrder(AutoplayTurn& turn, const GateWindow& fridge);
+
+    int _shownFrames = 0;
+    int _doorOpenFrames = 0;
+    int _fullFrames = 0;
+    bool _doorTapped = false;
+    bool _pictured = false;
+    std::vector<int> _order;
+    ButtonPress _ok;
+};
