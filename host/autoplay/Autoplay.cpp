@@ -3,6 +3,7 @@
 #include "WindowType.hpp"
 #include "autoplay/FridgePlayer.hpp"
 #include "autoplay/GameLook.hpp"
+#include "autoplay/IngredientsPlayer.hpp"
 #include "autoplay/LoadingPlayer.hpp"
 #include "autoplay/TitlePlayer.hpp"
 
@@ -20,6 +21,8 @@ std::unique_ptr<StepPlayer> playerFor(int scene) {
         return std::make_unique<LoadingPlayer>("second loading", EWINDOW_TYPE_SECOND_LOADING);
     case 2:
         return std::make_unique<FridgePlayer>();
+    case 3:
+        return std::make_unique<IngredientsPlayer>();
     default:
         return nullptr;
     }

@@ -50,6 +50,9 @@ public:
     bool isInputLocked() const { return _inputLock; }
     SkMaterialBase* getHeldMaterial() const { return _heldMaterial; }
     BlendMilkshakeMaterial* getBowlContent() const { return _bowlContent; }
+    // The bowl's touch area: its lower-left corner on the screen, and its size.
+    const eng::Vec2& getBowlOrigin() const { return _bowlOrigin; }
+    const eng::Size& getBowlSize() const { return _bowlSize; }
     SkHand* getHand() const { return _hand; }
 
 private:
