@@ -5,6 +5,7 @@
 #include "autoplay/GameLook.hpp"
 #include "autoplay/IngredientsPlayer.hpp"
 #include "autoplay/LoadingPlayer.hpp"
+#include "autoplay/StirringPlayer.hpp"
 #include "autoplay/TitlePlayer.hpp"
 
 #include <cstdio>
@@ -23,6 +24,8 @@ std::unique_ptr<StepPlayer> playerFor(int scene) {
         return std::make_unique<FridgePlayer>();
     case 3:
         return std::make_unique<IngredientsPlayer>();
+    case 4:
+        return std::make_unique<StirringPlayer>();
     default:
         return nullptr;
     }

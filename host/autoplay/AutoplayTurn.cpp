@@ -17,10 +17,12 @@ void AutoplayTurn::drag(eng::Vec2 from, eng::Vec2 to, int frames) {
     _plan.drag(_frame, from, to, frames);
 }
 
-int AutoplayTurn::carry(eng::Vec2 from, eng::Vec2 to) {
-    const int frames = std::max(kShortestDragFrames, static_cast<int>(from.distance(to) / kHandPointsPerFrame));
-    drag(from, to, frames);
-    return frames;
+void AutoplayTurn::carry(eng::Vec2 from, eng::Vec2 to) {
+    drag(from, to, handFrames(from, to));
+}
+
+int AutoplayTurn::handFrames(eng::Vec2 from, eng::Vec2 to) {
+    return std::max(kShortestDragFrames, static_cast<int>(from.distance(to) / kHandPointsPerFrame));
 }
 
 void AutoplayTurn::press(eng::Vec2 point) {

@@ -22,8 +22,10 @@ public:
 
     void tap(eng::Vec2 point);
     void drag(eng::Vec2 from, eng::Vec2 to, int frames);
-    // A drag at a child's hand speed; returns its frames.
-    int carry(eng::Vec2 from, eng::Vec2 to);
+    // A drag at a child's hand speed.
+    void carry(eng::Vec2 from, eng::Vec2 to);
+    // The frames a child's hand takes from one point to the other.
+    static int handFrames(eng::Vec2 from, eng::Vec2 to);
     // A finger held over several turns: pressed, glided from where it is, lifted.
     void press(eng::Vec2 point);
     void glide(eng::Vec2 from, eng::Vec2 to, int frames);

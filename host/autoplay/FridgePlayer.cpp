@@ -3,6 +3,7 @@
 #include "WindowType.hpp"
 #include "autoplay/GameLook.hpp"
 #include "autoplay/IngredientLook.hpp"
+#include "autoplay/OutlinePoint.hpp"
 #include "props/SkMaterialBase.hpp"
 #include "props/SkMaterialManager.hpp"
 #include "windows/milkshake/GateWindow.hpp"
@@ -107,6 +108,6 @@ void FridgePlayer::carryNext(AutoplayTurn& turn, GateWindow& fridge) {
         return;
     }
     const eng::Vec2 slot = MaterialPlaces::worldAnchorOf(slotOfType(fridge, *next));
-    turn.carry(*from, *from + (slot - IngredientLook::placeOf(*material)));
+    turn.carry(*from, *from + (slot - OutlinePoint::placeOf(*material)));
     turn.waitFor("the ingredient to land on its shadow");
 }

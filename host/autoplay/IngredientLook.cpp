@@ -19,8 +19,4 @@ std::optional<eng::Vec2> touchPoint(SkMaterialBase& material) {
     return std::nullopt;
 }
 
-eng::Vec2 placeOf(const eng::Node& node) {
-    return node.convertToWorldSpaceAR(eng::Vec2::ZERO);
-}
-
 } // namespace IngredientLook

@@ -3,6 +3,7 @@
 #include "WindowType.hpp"
 #include "autoplay/GameLook.hpp"
 #include "autoplay/IngredientLook.hpp"
+#include "autoplay/OutlinePoint.hpp"
 #include "props/SkMaterialBase.hpp"
 #include "props/SkMaterialManager.hpp"
 #include "windows/milkshake/SelectMilkshakeMaterialWindow.hpp"
@@ -95,7 +96,7 @@ void IngredientsPlayer::takeUp(AutoplayTurn& turn, const SelectMilkshakeMaterial
     }
     const eng::Size& size = step.getBowlSize();
     const eng::Vec2 bowl = step.getBowlOrigin() + eng::Vec2(size.width / 2.0f, size.height / 2.0f);
-    turn.carry(*from, *from + (bowl - IngredientLook::placeOf(material)));
+    turn.carry(*from, *from + (bowl - OutlinePoint::placeOf(material)));
 }
 
 bool IngredientsPlayer::reachForWrongOne(AutoplayTurn& turn, const SelectMilkshakeMaterialWindow& step) {

@@ -47,4 +47,8 @@ std::vector<eng::Vec2> onScreen(const eng::Node& node, const eng::Polygon& outli
     return points;
 }
 
+eng::Vec2 placeOf(const eng::Node& node) {
+    return node.convertToWorldSpaceAR(eng::Vec2::ZERO);
+}
+
 } // namespace OutlinePoint

@@ -21,5 +21,7 @@ enum class Space { Node, FromAnchor };
 std::vector<eng::Vec2> inside(const eng::Polygon& outline);
 // The same points on the screen.
 std::vector<eng::Vec2> onScreen(const eng::Node& node, const eng::Polygon& outline, Space space = Space::Node);
+// Where the node's anchor point is on the screen: the place a dragged actor is carried by.
+eng::Vec2 placeOf(const eng::Node& node);
 
 } // namespace OutlinePoint
