@@ -1,6 +1,7 @@
 #include "autoplay/Autoplay.hpp"
 
 #include "WindowType.hpp"
+#include "autoplay/BlendingPlayer.hpp"
 #include "autoplay/FridgePlayer.hpp"
 #include "autoplay/GameLook.hpp"
 #include "autoplay/IngredientsPlayer.hpp"
@@ -26,6 +27,8 @@ std::unique_ptr<StepPlayer> playerFor(int scene) {
         return std::make_unique<IngredientsPlayer>();
     case 4:
         return std::make_unique<StirringPlayer>();
+    case 5:
+        return std::make_unique<BlendingPlayer>();
     default:
         return nullptr;
     }
