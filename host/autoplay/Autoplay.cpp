@@ -2,6 +2,7 @@
 
 #include "WindowType.hpp"
 #include "autoplay/BlendingPlayer.hpp"
+#include "autoplay/CupPlayer.hpp"
 #include "autoplay/FridgePlayer.hpp"
 #include "autoplay/GameLook.hpp"
 #include "autoplay/IngredientsPlayer.hpp"
@@ -29,6 +30,8 @@ std::unique_ptr<StepPlayer> playerFor(int scene) {
         return std::make_unique<StirringPlayer>();
     case 5:
         return std::make_unique<BlendingPlayer>();
+    case 6:
+        return std::make_unique<CupPlayer>();
     default:
         return nullptr;
     }

@@ -44,6 +44,8 @@ public:
     SkHand* getSkHand() const { return _skHand; }
     const std::vector<eng::ui::Widget*>& getCups() const { return _cups; }
     bool isMoving() const { return _moving; }
+    // The stage a dragged cup must meet, in the layout's points.
+    const eng::Rect& getStageRect() const { return _stageRect; }
 
 private:
     // The place of a marker widget, which is hidden; the origin without one.
