@@ -129,7 +129,7 @@ protected:
     static void goOnFromFinishedStep();
     // A cooking step's buttons from the layout: Return and the back key leave the step by
     // `leave` (the previous scene when it is empty), Next (hidden) shows the next scene, OK
-    // (hidden) goes on from the finished step; "Image_WellDone" is fitted to the screen's height
+    // (hidden, in the layouts that have one) goes on from the finished step; "Image_WellDone" is fitted to the screen's height
     // and hidden.
     void bindStepButtons(std::function<void()> leave = {});
     // The back key of a cooking step: while the buttons are active and Return shows, it acts as

@@ -1,6 +1,7 @@
 #include "SceneManager.hpp"
 #include "WindowType.hpp"
 #include "data/Player.hpp"
+#include "engine/base/MissingContent.hpp"
 #include "engine/platform/Device.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
 #include "engine/skeleton/TrackEntry.hpp"
@@ -424,9 +425,13 @@ std::string readFile(const std::string& path) {
 TEST_F(MilkshakeSteps, AScriptPlaysFromTheMachineToTheJamFlavours) {
     const std::string script = readFile(std::string(BRAMBLO_TEST_FIXTURES_DIR) + "/game/blend_to_pour.txt");
     ASSERT_FALSE(script.empty());
+    eng::MissingContent::clear();
     show<MakeMilkshakeWindow>(kBlendingScene, EWINDOW_TYPE_MAKE_MILKSHAKE);
     test::LogCapture log;
     play(script);
+    // The cup and pouring layouts have no OK, and a strict run must not count one missing.
+    EXPECT_TRUE(eng::MissingContent::entries().empty())
+        << eng::MissingContent::entries().begin()->first;
     EXPECT_EQ(Player::getInstance()->getSelectGlassTag(), 403);
     EXPECT_EQ(SceneManager::getInstance()->getCurScene(), kPouringScene + 1);
     ASSERT_FALSE(log.lines().empty());
