@@ -7,6 +7,7 @@
 #include "autoplay/GameLook.hpp"
 #include "autoplay/IngredientsPlayer.hpp"
 #include "autoplay/LoadingPlayer.hpp"
+#include "autoplay/PouringPlayer.hpp"
 #include "autoplay/StirringPlayer.hpp"
 #include "autoplay/TitlePlayer.hpp"
 
@@ -32,6 +33,8 @@ std::unique_ptr<StepPlayer> playerFor(int scene) {
         return std::make_unique<BlendingPlayer>();
     case 6:
         return std::make_unique<CupPlayer>();
+    case 7:
+        return std::make_unique<PouringPlayer>();
     default:
         return nullptr;
     }

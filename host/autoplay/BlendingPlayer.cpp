@@ -3,7 +3,6 @@
 #include "WindowType.hpp"
 #include "autoplay/GameLook.hpp"
 #include "autoplay/OutlinePoint.hpp"
-#include "engine/platform/Device.hpp"
 #include "engine/ui/Layout.hpp"
 #include "props/BlenderTool.hpp"
 #include "props/FaceLoadingBar.hpp"
@@ -50,9 +49,9 @@ void BlendingPlayer::play(AutoplayTurn& turn) {
     if (state == FromIdleToOpenClover::getInstance()) {
         openLid(turn, *machine);
     } else if (state == FromOpenCloverToPourIce::getInstance()) {
-        shake(turn, "the ice to pour at a shake");
+        _shake.play(turn, "the ice to pour at a shake");
     } else if (state == FromPourIceToPourMilkshake::getInstance()) {
-        shake(turn, "the mix to pour at a shake");
+        _shake.play(turn, "the mix to pour at a shake");
     } else if (state == FromPourMilkshakeToWaitClickBtnOn::getInstance()) {
         startMotor(turn, *step, *machine);
     } else if (state == FromWaitClickBtnOnToBlender::getInstance()) {
@@ -70,18 +69,6 @@ void BlendingPlayer::openLid(AutoplayTurn& turn, const BlenderTool& machine) {
     if (!lid.empty()) {
         _lidTapped = true;
         turn.tap(lid.front());
-    }
-}
-
-void BlendingPlayer::shake(AutoplayTurn& turn, const char* waitingFor) {
-    turn.waitFor(waitingFor);
-    if (!eng::Device::isAccelerometerEnabled()) {
-        _stillFrames = 0;
-        return;
-    }
-    if (++_stillFrames >= kShakeEveryFrames) {
-        _stillFrames = 0;
-        turn.shake();
     }
 }
 

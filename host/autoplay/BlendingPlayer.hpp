@@ -2,6 +2,7 @@
 
 #include "autoplay/BlendingStop.hpp"
 #include "autoplay/ButtonPress.hpp"
+#include "autoplay/DeviceShake.hpp"
 #include "autoplay/StepPlayer.hpp"
 
 class BlenderTool;
@@ -21,25 +22,22 @@ public:
 
 private:
     static constexpr int kSettleFrames = 30;
-    // Between shakes the device is held still a while, as a child's arm swings back.
-    static constexpr int kShakeEveryFrames = 40;
     // A child's look at the machine, and at the result of a missed stop, before the next press.
     static constexpr int kReactionFrames = 30;
 
     void openLid(AutoplayTurn& turn, const BlenderTool& machine);
-    void shake(AutoplayTurn& turn, const char* waitingFor);
     void startMotor(AutoplayTurn& turn, MakeMilkshakeWindow& step, const BlenderTool& machine);
     void stopMotor(AutoplayTurn& turn, MakeMilkshakeWindow& step, const BlenderTool& machine);
     // Taps the middle of the machine's button.
     void pressButton(AutoplayTurn& turn, const BlenderTool& machine);
 
     int _shownFrames = 0;
-    int _stillFrames = 0;
     int _readyFrames = 0;
     int _attempts = 0;
     bool _lidTapped = false;
     bool _stopPressed = false;
     bool _chosen = false;
     BlendingStop _stop{BlendingStop::Miss::None};
+    DeviceShake _shake;
     ButtonPress _ok;
 };
