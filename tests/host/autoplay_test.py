@@ -16,7 +16,11 @@ REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 PROGRAM = os.environ.get("BRAMBLO_PROGRAM", os.path.join(REPO, "build", "host", "bramblo"))
 TEST_PROGRAM = os.environ.get("BRAMBLO_TEST_PROGRAM", os.path.join(REPO, "build", "host", "bramblo_test_host"))
 CONTENT = os.environ.get("BRAMBLO_CONTENT", os.path.join(REPO, "build", "content"))
-END_LINE = re.compile(r"autoplay: (no player for scene \d+ yet; stopping|the play is over)")
+END_LINE = re.compile(r"autoplay: (no player for scene (?P<scene>\d+) yet; stopping|the play is over)")
+# The pictures of the steps from launch to the pouring, the same for every seed.
+FIRST_STEPS = ["01-launch-loading.png", "02-scene-0-title.png", "03-scene-1-second-loading.png",
+               "04-scene-2-fridge.png", "05-scene-3-ingredients.png", "06-scene-4-stirring.png",
+               "07-scene-5-blending.png", "08-scene-6-cup.png", "09-scene-7-pouring.png"]
 
 
 def pictures_in(folder):
@@ -42,16 +46,17 @@ class AutoplayTest(unittest.TestCase):
                                 env=dict(os.environ, **(env or {})))
         return result, out
 
-    def test_three_seeds_play_as_far_as_the_players_go(self):
+    def test_three_seeds_play_through_the_milkshake_at_least(self):
         for seed in ("1", "2", "3"):
             with self.subTest(seed=seed):
                 result, out = self.play("seed" + seed, ["--autoplay", "--strict", "--seed", seed])
                 self.assertEqual(result.returncode, 0, result.stderr[-3000:])
-                self.assertRegex(result.stdout, END_LINE)
+                end = END_LINE.search(result.stdout)
+                self.assertIsNotNone(end, result.stdout[-2000:])
+                if end.group("scene") is not None:
+                    self.assertGreaterEqual(int(end.group("scene")), 8, end.group(0))
                 self.assertNotIn("not found:", result.stderr)
-                shots = pictures_in(out)
-                self.assertEqual(shots[:3], ["01-launch-loading.png", "02-scene-0-title.png",
-                                             "03-scene-1-second-loading.png"])
+                self.assertEqual(pictures_in(out)[:len(FIRST_STEPS)], FIRST_STEPS)
                 with Image.open(os.path.join(out, "storyboard.png")) as sheet:
                     self.assertGreaterEqual(sheet.width, 4 * 240)
 
@@ -72,6 +77,23 @@ class AutoplayTest(unittest.TestCase):
         self.assertEqual(pictures_in(first), pictures_in(second))
         for name in pictures_in(first):
             self.assertTrue(same_picture(os.path.join(first, name), os.path.join(second, name)), name)
+
+    def test_seeds_vary_the_fridge_order_and_the_cup(self):
+        orders = []
+        for seed in ("1", "2", "3"):
+            recording = os.path.join(self.work, "play%s.txt" % seed)
+            result, _ = self.play("vary" + seed, ["--autoplay", "--seed", seed, "--record", recording])
+            self.assertEqual(result.returncode, 0, result.stderr[-3000:])
+            with open(recording) as file:
+                presses = [tuple(line.split()[2:]) for line in file if line.split()[1:2] == ["down"]]
+            # After the title and the fridge door, the five ingredients in the order taken.
+            orders.append(presses[2:7])
+        self.assertEqual(len(set(map(tuple, orders))), 3, orders)
+        for order in orders:
+            self.assertEqual(sorted(order), sorted(orders[0]), "the same five ingredients")
+        cups = [os.path.join(self.work, "vary" + seed, "08-scene-6-cup.png") for seed in ("1", "2", "3")]
+        for a, b in ((0, 1), (0, 2), (1, 2)):
+            self.assertFalse(same_picture(cups[a], cups[b]), "seeds %d and %d" % (a + 1, b + 1))
 
     def test_a_recorded_play_replays_to_the_same_last_picture(self):
         recording = os.path.join(self.work, "play.txt")

@@ -47,6 +47,26 @@ TEST(GesturePlan, TapsPressAndLiftOnTheSamePoint) {
     EXPECT_EQ(kindsAt(plan, GesturePlan::kTapFrames), std::vector<Kind>{Kind::Up});
 }
 
+// A finger held over several turns: each glide moves once a frame from where the finger is,
+// the first move on its frame and the last on its end, with no press or lift of its own.
+TEST(GesturePlan, GlidesContinueAHeldFingerUntilItsLift) {
+    GesturePlan plan;
+    plan.press(1, {0.0f, 0.0f});
+    plan.glide(2, {0.0f, 0.0f}, {30.0f, 0.0f}, 3);
+    plan.glide(5, {30.0f, 0.0f}, {30.0f, 20.0f}, 2);
+    plan.lift(7, {30.0f, 20.0f});
+    EXPECT_EQ(kindsAt(plan, 1), std::vector<Kind>{Kind::Down});
+    const float expected[][2] = {{10.0f, 0.0f}, {20.0f, 0.0f}, {30.0f, 0.0f}, {30.0f, 10.0f}, {30.0f, 20.0f}};
+    for (int frame = 2; frame < 7; ++frame) {
+        const std::vector<ScriptEvent> events = plan.take(frame);
+        ASSERT_EQ(events.size(), 1u) << frame;
+        EXPECT_EQ(events[0].kind, Kind::Move);
+        EXPECT_FLOAT_EQ(events[0].x, expected[frame - 2][0]) << frame;
+        EXPECT_FLOAT_EQ(events[0].y, expected[frame - 2][1]) << frame;
+    }
+    EXPECT_EQ(kindsAt(plan, 7), std::vector<Kind>{Kind::Up});
+}
+
 TEST(GesturePlan, HoldingKeepsThePlanBusyWithoutInput) {
     GesturePlan plan;
     plan.holdUntil(30);
