@@ -29,6 +29,17 @@ constexpr float kDefaultHeight = 960.0f;
 constexpr double kLongestFrame = 0.1;
 constexpr const char* kDefaultOutDir = "bramblo-frames";
 
+// A frame lasts the director's interval at least, as a display's refresh would make it, even
+// where presenting does not wait (a virtual display): frames and game time then agree, which
+// the robot's gestures and its bounds in game time rely on.
+void waitOutFrame(std::uint64_t frameStart, double frequency) {
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
+    const double left = eng::Director::getInstance()->getAnimationInterval() - spent;
+    if (left > 0.0) {
+        SDL_Delay(static_cast<Uint32>(left * 1000.0));
+    }
+}
+
 eng::EventDispatcher* dispatcher() {
     return eng::Director::getInstance()->getEventDispatcher();
 }
@@ -115,6 +126,8 @@ int WindowRunner::run() {
         frameTimes.record(frame);
         if (!eng::Director::getInstance()->isAnimating()) {
             SDL_Delay(static_cast<Uint32>(eng::Director::getInstance()->getAnimationInterval() * 1000.0));
+        } else {
+            waitOutFrame(now, frequency);
         }
     }
     eng::Director::getInstance()->setFrameDrawnListener(nullptr);
