@@ -1,7 +1,6 @@
 #include "autoplay/BlendingPlayer.hpp"
 
 #include "WindowType.hpp"
-#include "autoplay/GameLook.hpp"
 #include "autoplay/OutlinePoint.hpp"
 #include "engine/ui/Layout.hpp"
 #include "props/BlenderTool.hpp"
@@ -20,21 +19,18 @@ bool takesTouches(const MakeMilkshakeWindow& step) {
 
 } // namespace
 
-BlendingPlayer::BlendingPlayer() : _ok(EWINDOW_TYPE_MAKE_MILKSHAKE, "Button_OK") {}
+BlendingPlayer::BlendingPlayer()
+    : _window(EWINDOW_TYPE_MAKE_MILKSHAKE, "the milkshake machine"),
+      _ok(EWINDOW_TYPE_MAKE_MILKSHAKE, "Button_OK") {}
 
 int BlendingPlayer::windowType() const {
     return EWINDOW_TYPE_MAKE_MILKSHAKE;
 }
 
 void BlendingPlayer::play(AutoplayTurn& turn) {
-    auto* step = dynamic_cast<MakeMilkshakeWindow*>(GameLook::shownWindow(EWINDOW_TYPE_MAKE_MILKSHAKE));
+    MakeMilkshakeWindow* step = _window.find(turn);
     const BlenderTool* machine = step ? step->getBlenderTool() : nullptr;
     if (!machine) {
-        turn.waitFor("the milkshake machine to show");
-        return;
-    }
-    if (++_shownFrames < kSettleFrames) {
-        turn.waitFor("the milkshake machine to settle");
         return;
     }
     if (!_chosen) {
@@ -61,13 +57,12 @@ void BlendingPlayer::play(AutoplayTurn& turn) {
 
 void BlendingPlayer::openLid(AutoplayTurn& turn, const BlenderTool& machine) {
     turn.waitFor("the lid to open at a tap");
-    if (_lidTapped) {
+    if (_closedFrames++ % ButtonPress::kRetapFrames != 0) {
         return;
     }
-    const std::vector<eng::Vec2> lid =
-        OutlinePoint::onScreen(machine, machine.getSkBodyPoly().getPolygon(), OutlinePoint::Space::FromAnchor);
+    const std::vector<eng::Vec2> lid = OutlinePoint::onScreen(machine, machine.getSkBodyPoly().getPolygon(),
+                                                              OutlinePoint::Space::FromAnchor);
     if (!lid.empty()) {
-        _lidTapped = true;
         turn.tap(lid.front());
     }
 }

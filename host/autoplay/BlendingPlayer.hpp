@@ -3,6 +3,7 @@
 #include "autoplay/BlendingStop.hpp"
 #include "autoplay/ButtonPress.hpp"
 #include "autoplay/DeviceShake.hpp"
+#include "autoplay/SettledWindow.hpp"
 #include "autoplay/StepPlayer.hpp"
 
 class BlenderTool;
@@ -21,7 +22,6 @@ public:
     void play(AutoplayTurn& turn) override;
 
 private:
-    static constexpr int kSettleFrames = 30;
     // A child's look at the machine, and at the result of a missed stop, before the next press.
     static constexpr int kReactionFrames = 30;
 
@@ -31,10 +31,10 @@ private:
     // Taps the middle of the machine's button.
     void pressButton(AutoplayTurn& turn, const BlenderTool& machine);
 
-    int _shownFrames = 0;
+    SettledWindow<MakeMilkshakeWindow> _window;
     int _readyFrames = 0;
     int _attempts = 0;
-    bool _lidTapped = false;
+    int _closedFrames = 0;
     bool _stopPressed = false;
     bool _chosen = false;
     BlendingStop _stop{BlendingStop::Miss::None};

@@ -10,6 +10,8 @@ class ButtonPress {
 public:
     // A child's reaction to a button that has just appeared.
     static constexpr int kReactionFrames = 15;
+    // How long a child waits for a tap to do something before tapping again.
+    static constexpr int kRetapFrames = 60;
 
     ButtonPress(int windowType, std::string widgetName);
 

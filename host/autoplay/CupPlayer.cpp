@@ -6,35 +6,34 @@
 #include "windows/milkshake/Glass.hpp"
 #include "windows/milkshake/SelectGlassWindow.hpp"
 
-CupPlayer::CupPlayer() : _next(EWINDOW_TYPE_SELECT_GLASS, "Button_Next") {}
+CupPlayer::CupPlayer()
+    : _window(EWINDOW_TYPE_SELECT_GLASS, "the cups"), _next(EWINDOW_TYPE_SELECT_GLASS, "Button_Next") {}
 
 int CupPlayer::windowType() const {
     return EWINDOW_TYPE_SELECT_GLASS;
 }
 
 void CupPlayer::play(AutoplayTurn& turn) {
-    const auto* step = dynamic_cast<const SelectGlassWindow*>(GameLook::shownWindow(EWINDOW_TYPE_SELECT_GLASS));
+    SelectGlassWindow* step = _window.find(turn);
     if (!step || step->getCups().empty()) {
-        turn.waitFor("the cups to show");
-        return;
-    }
-    if (++_shownFrames < kSettleFrames) {
-        turn.waitFor("the cups to settle");
+        turn.waitFor("the cups on the shelves");
         return;
     }
     if (_cups.empty()) {
         chooseCups(turn, *step);
     }
     const bool landed = _dragged > 0 && !step->isMoving() &&
-                        Player::getInstance()->getSelectGlassTag() == step->getCups()[static_cast<std::size_t>(_cups[_dragged - 1])]->getTag();
+                        Player::getInstance()->getSelectGlassTag() ==
+                            step->getCups()[static_cast<std::size_t>(_cups[_dragged - 1])]->getTag();
     if (_dragged == 0 || (landed && _dragged < _cups.size())) {
         dragCup(turn, *step, _cups[_dragged]);
         return;
     }
     if (!landed) {
-        // A cup let go short of the stage glides back: drag it again.
+        // A cup let go short of the stage glides back, and a drag may take none: drag again.
         turn.waitFor("the cup to land on the stage");
-        if (!step->isMoving() && step->getDraggedGlass() && !step->getDraggedGlass()->isVisible()) {
+        const Glass* glass = step->getDraggedGlass();
+        if (!step->isMoving() && (!glass || !glass->isVisible())) {
             --_dragged;
         }
         return;
@@ -55,7 +54,7 @@ void CupPlayer::chooseCups(AutoplayTurn& turn, const SelectGlassWindow& step) {
 }
 
 void CupPlayer::dragCup(AutoplayTurn& turn, const SelectGlassWindow& step, int index) {
-    turn.waitFor("the cup to be dragged to the stage");
+    turn.waitFor("the cup to land on the stage");
     const eng::ui::Widget& cup = *step.getCups()[static_cast<std::size_t>(index)];
     if (step.isMoving() || !cup.isVisible()) {
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "autoplay/ButtonPress.hpp"
+#include "autoplay/SettledWindow.hpp"
 #include "autoplay/StepPlayer.hpp"
 
 #include <vector>
@@ -22,13 +23,11 @@ public:
     void play(AutoplayTurn& turn) override;
 
 private:
-    static constexpr int kSettleFrames = 30;
-
     void chooseCups(AutoplayTurn& turn, const SelectGlassWindow& step);
     // Drags the cup of the index to the stage, once it is free to take.
     void dragCup(AutoplayTurn& turn, const SelectGlassWindow& step, int index);
 
-    int _shownFrames = 0;
+    SettledWindow<SelectGlassWindow> _window;
     std::vector<int> _cups;
     std::size_t _dragged = 0;
     bool _pictured = false;

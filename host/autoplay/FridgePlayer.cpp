@@ -27,20 +27,16 @@ eng::ui::Widget* slotOfType(const GateWindow& fridge, int type) {
 
 } // namespace
 
-FridgePlayer::FridgePlayer() : _ok(EWINDOW_TYPE_GATE, "Button_OK") {}
+FridgePlayer::FridgePlayer()
+    : _window(EWINDOW_TYPE_GATE, "the fridge"), _ok(EWINDOW_TYPE_GATE, "Button_OK") {}
 
 int FridgePlayer::windowType() const {
     return EWINDOW_TYPE_GATE;
 }
 
 void FridgePlayer::play(AutoplayTurn& turn) {
-    auto* fridge = dynamic_cast<GateWindow*>(GameLook::shownWindow(EWINDOW_TYPE_GATE));
+    GateWindow* fridge = _window.find(turn);
     if (!fridge) {
-        turn.waitFor("the fridge to show");
-        return;
-    }
-    if (++_shownFrames < kSettleFrames) {
-        turn.waitFor("the fridge to settle");
         return;
     }
     if (GameLook::widgetCentre(EWINDOW_TYPE_GATE, kClosedDoor)) {
@@ -68,8 +64,8 @@ void FridgePlayer::play(AutoplayTurn& turn) {
 
 void FridgePlayer::openDoor(AutoplayTurn& turn) {
     turn.waitFor("the fridge door to open");
-    if (!_doorTapped) {
-        _doorTapped = true;
+    // A tap the door did not take is tried again a moment later, as a child taps again.
+    if (_closedFrames++ % ButtonPress::kRetapFrames == 0) {
         turn.tap(*GameLook::widgetCentre(EWINDOW_TYPE_GATE, kClosedDoor));
     }
 }

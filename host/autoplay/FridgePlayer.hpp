@@ -1,6 +1,7 @@
 #pragma once
 
 #include "autoplay/ButtonPress.hpp"
+#include "autoplay/SettledWindow.hpp"
 #include "autoplay/StepPlayer.hpp"
 
 #include <vector>
@@ -20,8 +21,7 @@ public:
     void play(AutoplayTurn& turn) override;
 
 private:
-    // The window's swing-in, and the door's, before the next touch.
-    static constexpr int kSettleFrames = 30;
+    // The door's swing before the first ingredient is taken.
     static constexpr int kDoorFrames = 20;
     // The last ingredient's put-down before the picture.
     static constexpr int kFullCounterFrames = 20;
@@ -30,10 +30,10 @@ private:
     void carryNext(AutoplayTurn& turn, GateWindow& fridge);
     void shuffleOrder(AutoplayTurn& turn, const GateWindow& fridge);
 
-    int _shownFrames = 0;
+    SettledWindow<GateWindow> _window;
     int _doorOpenFrames = 0;
     int _fullFrames = 0;
-    bool _doorTapped = false;
+    int _closedFrames = 0;
     bool _pictured = false;
     std::vector<int> _order;
     ButtonPress _ok;

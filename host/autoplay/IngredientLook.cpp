@@ -11,7 +11,8 @@ std::optional<eng::Vec2> touchPoint(SkMaterialBase& material) {
     if (!material.getAni()) {
         return std::nullopt;
     }
-    for (const eng::Vec2& point : OutlinePoint::onScreen(*material.getAni(), material.getSkTouchPoly().getPolygon())) {
+    for (const eng::Vec2& point :
+         OutlinePoint::onScreen(*material.getAni(), material.getSkTouchPoly().getPolygon())) {
         if (SkMaterialManager::getInstance()->checkTouchSkMaterial(point) == &material) {
             return point;
         }

@@ -1,7 +1,6 @@
 #include "autoplay/IngredientsPlayer.hpp"
 
 #include "WindowType.hpp"
-#include "autoplay/GameLook.hpp"
 #include "autoplay/IngredientLook.hpp"
 #include "autoplay/OutlinePoint.hpp"
 #include "props/SkMaterialBase.hpp"
@@ -17,28 +16,25 @@ constexpr int kWrongReachFrames = 10;
 
 } // namespace
 
-IngredientsPlayer::IngredientsPlayer() : _ok(EWINDOW_TYPE_SELECT_MILKSHAKE_MATERIAL, "Button_OK") {}
+IngredientsPlayer::IngredientsPlayer()
+    : _window(EWINDOW_TYPE_SELECT_MILKSHAKE_MATERIAL, "the ingredients"),
+      _ok(EWINDOW_TYPE_SELECT_MILKSHAKE_MATERIAL, "Button_OK") {}
 
 int IngredientsPlayer::windowType() const {
     return EWINDOW_TYPE_SELECT_MILKSHAKE_MATERIAL;
 }
 
 void IngredientsPlayer::play(AutoplayTurn& turn) {
-    auto* step = dynamic_cast<SelectMilkshakeMaterialWindow*>(
-        GameLook::shownWindow(EWINDOW_TYPE_SELECT_MILKSHAKE_MATERIAL));
+    SelectMilkshakeMaterialWindow* step = _window.find(turn);
     if (!step) {
-        turn.waitFor("the ingredients to show");
-        return;
-    }
-    if (++_shownFrames < kSettleFrames) {
-        turn.waitFor("the ingredients to settle");
         return;
     }
     if (step->getMaterialOrder().empty()) {
         _ok.play(turn);
         return;
     }
-    SkMaterialBase* material = SkMaterialManager::getInstance()->findMaterial(step->getMaterialOrder().back());
+    SkMaterialBase* material =
+        SkMaterialManager::getInstance()->findMaterial(step->getMaterialOrder().back());
     if (!material) {
         turn.waitFor("the ingredient whose turn it is");
         return;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "autoplay/ButtonPress.hpp"
+#include "autoplay/SettledWindow.hpp"
 #include "autoplay/StepPlayer.hpp"
 
 class SelectMilkshakeMaterialWindow;
+
 class SkMaterialBase;
 
 // The ingredients into the bowl: carries the ingredient whose turn it is over the bowl and taps
@@ -19,7 +21,6 @@ public:
     void play(AutoplayTurn& turn) override;
 
 private:
-    static constexpr int kSettleFrames = 30;
     // A child looks a moment at the ingredient waiting over the bowl before tapping it.
     static constexpr int kTapDelayFrames = 10;
     static constexpr int kPourPictureFrames = 40;
@@ -31,7 +32,7 @@ private:
     // Drags a little from an ingredient whose turn it is not; false when none can be touched.
     bool reachForWrongOne(AutoplayTurn& turn, const SelectMilkshakeMaterialWindow& step);
 
-    int _shownFrames = 0;
+    SettledWindow<SelectMilkshakeMaterialWindow> _window;
     int _placedFrames = 0;
     int _pouringFrames = 0;
     int _reachedFor = 0;

@@ -42,7 +42,8 @@ std::vector<eng::Vec2> inside(const eng::Polygon& outline) {
 std::vector<eng::Vec2> onScreen(const eng::Node& node, const eng::Polygon& outline, Space space) {
     std::vector<eng::Vec2> points = inside(outline);
     for (eng::Vec2& point : points) {
-        point = space == Space::FromAnchor ? node.convertToWorldSpaceAR(point) : node.convertToWorldSpace(point);
+        point =
+            space == Space::FromAnchor ? node.convertToWorldSpaceAR(point) : node.convertToWorldSpace(point);
     }
     return points;
 }

@@ -20,7 +20,8 @@ enum class Space { Node, FromAnchor };
 // points halfway from there to each corner. Empty for an empty outline.
 std::vector<eng::Vec2> inside(const eng::Polygon& outline);
 // The same points on the screen.
-std::vector<eng::Vec2> onScreen(const eng::Node& node, const eng::Polygon& outline, Space space = Space::Node);
+std::vector<eng::Vec2> onScreen(const eng::Node& node, const eng::Polygon& outline,
+                                Space space = Space::Node);
 // Where the node's anchor point is on the screen: the place a dragged actor is carried by.
 eng::Vec2 placeOf(const eng::Node& node);
 

@@ -1,28 +1,23 @@
 #include "autoplay/StirringPlayer.hpp"
 
 #include "WindowType.hpp"
-#include "autoplay/GameLook.hpp"
 #include "props/Blender.hpp"
 #include "props/Stirrer.hpp"
 #include "windows/milkshake/StirMilkshakeMaterialWindow.hpp"
 
 #include <algorithm>
 
-StirringPlayer::StirringPlayer() : _ok(EWINDOW_TYPE_STIR_MILKSHAKE_MATERIAL, "Button_OK") {}
+StirringPlayer::StirringPlayer()
+    : _window(EWINDOW_TYPE_STIR_MILKSHAKE_MATERIAL, "the bowl and its tools"),
+      _ok(EWINDOW_TYPE_STIR_MILKSHAKE_MATERIAL, "Button_OK") {}
 
 int StirringPlayer::windowType() const {
     return EWINDOW_TYPE_STIR_MILKSHAKE_MATERIAL;
 }
 
 void StirringPlayer::play(AutoplayTurn& turn) {
-    auto* step = dynamic_cast<StirMilkshakeMaterialWindow*>(
-        GameLook::shownWindow(EWINDOW_TYPE_STIR_MILKSHAKE_MATERIAL));
+    StirMilkshakeMaterialWindow* step = _window.find(turn);
     if (!step) {
-        turn.waitFor("the bowl and its tools to show");
-        return;
-    }
-    if (++_shownFrames < kSettleFrames) {
-        turn.waitFor("the bowl and its tools to settle");
         return;
     }
     if (!_chosen) {
@@ -52,7 +47,8 @@ void StirringPlayer::beginStroke(AutoplayTurn& turn, StirMilkshakeMaterialWindow
         return;
     }
     const eng::Rect& bowl = step.getBowlArea();
-    const float sway = std::min(kLongestSway, bowl.size.width / 2.0f - StirMilkshakeMaterialWindow::kWallMargin - kSwayInset);
+    const float sway = std::min(kLongestSway, bowl.size.width / 2.0f -
+                                                  StirMilkshakeMaterialWindow::kWallMargin - kSwayInset);
     if (_stroke.begin(turn, *_tool, {bowl.getMidX(), bowl.getMidY()}, sway)) {
         ++_strokes;
         _grasped = false;
@@ -73,7 +69,8 @@ void StirringPlayer::continueStroke(AutoplayTurn& turn, StirMilkshakeMaterialWin
         }
         _grasped = true;
     }
-    if (!_pictured && step.isInBowl() && step.getStirTimeLeft() < StirMilkshakeMaterialWindow::kStirTime / 2.0f) {
+    if (!_pictured && step.isInBowl() &&
+        step.getStirTimeLeft() < StirMilkshakeMaterialWindow::kStirTime / 2.0f) {
         _pictured = true;
         turn.picture();
     }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "autoplay/ButtonPress.hpp"
+#include "autoplay/SettledWindow.hpp"
 #include "autoplay/StepPlayer.hpp"
 #include "autoplay/StirStroke.hpp"
 
-class SkCookingTools;
 class StirMilkshakeMaterialWindow;
+
+class SkCookingTools;
 
 // The stirring: sways the whisk, the mixer, or the whisk a while and then the mixer (the seed
 // says which) through the bowl until the stirring has counted; pictures the tool half way and
@@ -23,7 +25,6 @@ public:
     void play(AutoplayTurn& turn) override;
 
 private:
-    static constexpr int kSettleFrames = 30;
     // The whisk's share before a child changes to the mixer.
     static constexpr int kWhiskShareFrames = 150;
     static constexpr float kLongestSway = 150.0f;
@@ -32,7 +33,7 @@ private:
     void beginStroke(AutoplayTurn& turn, StirMilkshakeMaterialWindow& step);
     void continueStroke(AutoplayTurn& turn, StirMilkshakeMaterialWindow& step);
 
-    int _shownFrames = 0;
+    SettledWindow<StirMilkshakeMaterialWindow> _window;
     Tools _tools = Tools::Whisk;
     bool _chosen = false;
     int _strokes = 0;

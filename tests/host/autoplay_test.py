@@ -140,10 +140,19 @@ class AutoplayTest(unittest.TestCase):
                 self.assertIn(listed, result.stderr)
 
     def test_a_step_deaf_to_touches_stalls_naming_it(self):
-        result, _ = self.play("deaf", ["--autoplay"], program=TEST_PROGRAM, env={"BRAMBLO_TEST_DEAF_SCENE": "0"})
-        self.assertEqual(result.returncode, 1, result.stdout[-2000:])
-        self.assertRegex(result.stderr, r"autoplay: scene 0 \(title, window 1\) stalled after \d+ frames waiting "
-                                        r"for the start button's press to open the next scene")
+        cases = [
+            ("0", r"scene 0 \(title, window 1\) stalled after \d+ frames waiting for the start button's press "
+                  r"to open the next scene"),
+            ("2", r"scene 2 \(fridge, window 3\) stalled after \d+ frames waiting for the fridge door to open"),
+            ("5", r"scene 5 \(blending, window 6\) stalled after \d+ frames waiting for the lid to open at a tap"),
+            ("6", r"scene 6 \(cup, window 7\) stalled after \d+ frames waiting for the cup to land on the stage"),
+        ]
+        for scene, message in cases:
+            with self.subTest(scene=scene):
+                result, _ = self.play("deaf" + scene, ["--autoplay"], program=TEST_PROGRAM,
+                                      env={"BRAMBLO_TEST_DEAF_SCENE": scene})
+                self.assertEqual(result.returncode, 1, result.stdout[-2000:])
+                self.assertRegex(result.stderr, "autoplay: " + message)
 
 
 if __name__ == "__main__":
