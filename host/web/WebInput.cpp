@@ -48,7 +48,7 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void*) {
         for (int index = 0; index < event->numTouches; ++index) {
             if (event->touches[index].isChanged) {
                 finger = static_cast<int>(event->touches[index].identifier);
-                queueFinger(eng::TouchPhase::Began, event->touches[index].canvasX, event->touches[index].canvasY);
+                queueFinger(eng::TouchPhase::Began, event->touches[index].targetX, event->touches[index].targetY);
                 break;
             }
         }
@@ -59,13 +59,28 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void*) {
         return EM_TRUE;
     }
     if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
-        queueFinger(eng::TouchPhase::Moved, point->canvasX, point->canvasY);
+        queueFinger(eng::TouchPhase::Moved, point->targetX, point->targetY);
     } else if (type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL) {
         queueFinger(type == EMSCRIPTEN_EVENT_TOUCHEND ? eng::TouchPhase::Ended : eng::TouchPhase::Cancelled,
-                    point->canvasX, point->canvasY);
+                    point->targetX, point->targetY);
         finger = kNoFinger;
     }
     return EM_TRUE;
+}
+
+// clang-format off
+// The mouse is followed on the whole page, so its positions are taken from the canvas's place.
+EM_JS(void, canvasOrigin, (const char* canvas, double* left, double* top), {
+    const rect = document.querySelector(UTF8ToString(canvas)).getBoundingClientRect();
+    HEAPF64[left >> 3] = rect.left;
+    HEAPF64[top >> 3] = rect.top;
+});
+// clang-format on
+
+void queueMouse(eng::TouchPhase phase, const EmscriptenMouseEvent& event) {
+    double left = 0.0, top = 0.0;
+    canvasOrigin(kCanvas, &left, &top);
+    queueFinger(phase, event.clientX - static_cast<long>(left), event.clientY - static_cast<long>(top));
 }
 
 EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void*) {
@@ -74,11 +89,11 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void*) {
     }
     if (type == EMSCRIPTEN_EVENT_MOUSEDOWN && finger == kNoFinger) {
         finger = kMouseFinger;
-        queueFinger(eng::TouchPhase::Began, event->canvasX, event->canvasY);
+        queueMouse(eng::TouchPhase::Began, *event);
     } else if (finger == kMouseFinger && type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
-        queueFinger(eng::TouchPhase::Moved, event->canvasX, event->canvasY);
+        queueMouse(eng::TouchPhase::Moved, *event);
     } else if (finger == kMouseFinger && type == EMSCRIPTEN_EVENT_MOUSEUP) {
-        queueFinger(eng::TouchPhase::Ended, event->canvasX, event->canvasY);
+        queueMouse(eng::TouchPhase::Ended, *event);
         finger = kNoFinger;
     }
     return EM_TRUE;

@@ -8,7 +8,7 @@ class AppDelegate;
 // The page's input into the engine's input queue, as the window's is on the desktop: the first
 // finger down (touch) or the left mouse button is the finger, Escape, Backspace and the browser's
 // back are the back key, devicemotion is the accelerometer (in g), and hiding the page sends the
-// game to the background. Positions are taken from the canvas the page names Module.canvas.
+// game to the background.
 namespace WebInput {
 
 // Listens on the view's canvas and the page for as long as the page lives.

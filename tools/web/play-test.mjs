@@ -1,0 +1,180 @@
+// Plays the web build as a child would, in headless Chromium: loads the page, waits for the
+// title, switches the sound off, taps the start button's outline and reaches the fridge (scene 2);
+// then reloads and finds the sound switch as it was left. Pictures go to OUT.
+//   node play-test.mjs --site DIR --out DIR [--phone]
+// --phone plays in a 390 x 844 viewport at device pixel ratio 3 with touch, tapping.
+// It prints the time from navigation to the title and the title's frame rate.
+import fs from "node:fs";
+import path from "node:path";
+import {serve, addressOf, launchBrowser} from "./browser.mjs";
+
+const kDesign = {width: 640, height: 960};
+// Design points, origin at the lower left (the input scripts' points).
+const kStartButton = {x: 320, y: 360};
+const kSoundSwitch = {x: 70, y: 900};
+const kSwitchBox = 36;
+const kWaitMs = 60000;
+// The title's entrance has played by then, and the buttons take touches.
+const kTitleSettleMs = 6000;
+const kFpsWindowMs = 3000;
+
+function parseArguments(argv) {
+  const options = {site: "", out: "", phone: false};
+  for (let index = 0; index < argv.length; ++index) {
+    if (argv[index] === "--phone") {
+      options.phone = true;
+    } else if (argv[index] === "--site" || argv[index] === "--out") {
+      options[argv[index].slice(2)] = argv[++index];
+    }
+  }
+  if (!options.site || !options.out) {
+    console.error("usage: play-test.mjs --site DIR --out DIR [--phone]");
+    process.exit(2);
+  }
+  return options;
+}
+
+function fail(message) {
+  throw new Error(message);
+}
+
+// Where a design point is on the page, from the canvas's place and size.
+async function pagePoint(page, point) {
+  const box = await page.$eval("#canvas", (canvas) => {
+    const rect = canvas.getBoundingClientRect();
+    return {left: rect.left, top: rect.top, width: rect.width, height: rect.height};
+  });
+  return {x: box.left + point.x / kDesign.width * box.width,
+          y: box.top + (kDesign.height - point.y) / kDesign.height * box.height};
+}
+
+async function tap(page, point, phone) {
+  const at = await pagePoint(page, point);
+  if (phone) {
+    await page.touchscreen.tap(at.x, at.y);
+  } else {
+    await page.mouse.move(at.x, at.y);
+    await page.mouse.down();
+    await new Promise((resolve) => setTimeout(resolve, 80));
+    await page.mouse.up();
+  }
+}
+
+// The pixels around a design point, as PNG bytes of the page's own screenshot of that box.
+async function pictureAround(page, point) {
+  const at = await pagePoint(page, point);
+  const scale = (await page.$eval("#canvas", (canvas) => canvas.getBoundingClientRect().width)) / kDesign.width;
+  const half = kSwitchBox * scale;
+  return page.screenshot({clip: {x: at.x - half, y: at.y - half, width: 2 * half, height: 2 * half},
+                          encoding: "base64"});
+}
+
+class GameLog {
+  constructor(page) {
+    this.lines = [];
+    this.waiters = [];
+    page.on("console", (message) => this.add(message.text()));
+    page.on("pageerror", (error) => this.add("page error: " + error.message));
+  }
+  add(line) {
+    this.lines.push({line, at: Date.now()});
+    this.waiters = this.waiters.filter((waiter) => !waiter(line));
+  }
+  // Resolves when a line (from now on) contains the text.
+  waitFor(text, what) {
+    return new Promise((resolve, reject) => {
+      const timer = setTimeout(() => reject(new Error(`no "${text}" (${what}) in ${kWaitMs / 1000} s`)), kWaitMs);
+      this.waiters.push((line) => {
+        if (line.includes("page error:") || line.includes("Bramblo stopped")) {
+          clearTimeout(timer);
+          reject(new Error(line));
+          return true;
+        }
+        if (!line.includes(text)) {
+          return false;
+        }
+        clearTimeout(timer);
+        resolve(Date.now());
+        return true;
+      });
+    });
+  }
+}
+
+async function titleFramesPerSecond(page) {
+  return page.evaluate((windowMs) => new Promise((resolve) => {
+    let frames = 0;
+    const start = performance.now();
+    function count(now) {
+      ++frames;
+      if (now - start < windowMs) {
+        requestAnimationFrame(count);
+      } else {
+        resolve(frames * 1000 / (now - start));
+      }
+    }
+    requestAnimationFrame(count);
+  }), kFpsWindowMs);
+}
+
+async function openTitle(page, log, url) {
+  const title = log.waitFor("SceneManager::showScene nType == 0", "the title");
+  const started = Date.now();
+  await page.goto(url);
+  const shown = await title;
+  await new Promise((resolve) => setTimeout(resolve, kTitleSettleMs));
+  return shown - started;
+}
+
+const options = parseArguments(process.argv.slice(2));
+fs.mkdirSync(options.out, {recursive: true});
+const prefix = options.phone ? "phone-" : "";
+const server = await serve(options.site);
+const browser = await launchBrowser();
+let status = 0;
+let log = null;
+try {
+  const page = await browser.newPage();
+  if (options.phone) {
+    await page.setViewport({width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
+  } else {
+    await page.setViewport({width: 640, height: 960});
+  }
+  log = new GameLog(page);
+  const url = `${addressOf(server)}/index.html`;
+  const toTitleMs = await openTitle(page, log, url);
+  const fps = await titleFramesPerSecond(page);
+  await page.screenshot({path: path.join(options.out, prefix + "web-title.png")});
+  const soundOn = await pictureAround(page, kSoundSwitch);
+
+  const stored = log.waitFor("WebStorage: stored", "the sound switch stored");
+  await tap(page, kSoundSwitch, options.phone);
+  await stored;
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  const soundOff = await pictureAround(page, kSoundSwitch);
+  if (soundOff === soundOn) {
+    fail("the sound switch did not change when tapped");
+  }
+
+  const fridge = log.waitFor("SceneManager::showScene nType == 2", "the fridge");
+  await tap(page, kStartButton, options.phone);
+  await fridge;
+  await new Promise((resolve) => setTimeout(resolve, 3000));
+  await page.screenshot({path: path.join(options.out, prefix + "web-scene2.png")});
+
+  await openTitle(page, log, url);
+  const afterReload = await pictureAround(page, kSoundSwitch);
+  if (afterReload !== soundOff) {
+    fail("after a reload the sound switch is not as it was left (off)");
+  }
+  console.log(`web${options.phone ? " (phone)" : ""}: title ${toTitleMs} ms after navigation, ` +
+              `${fps.toFixed(1)} fps on the title; the fridge reached; the sound switch kept across a reload`);
+} catch (error) {
+  console.error(`play-test${options.phone ? " (phone)" : ""}: ${error.message}; the page said:`);
+  console.error(log.lines.slice(-40).map((entry) => "  " + entry.line).join("\n"));
+  status = 1;
+} finally {
+  await browser.close();
+  server.close();
+}
+process.exit(status);
