@@ -1,6 +1,7 @@
 // Plays the web build as a child would, in headless Chromium: loads the page, waits for the
-// title, switches the sound off, taps the start button's outline and reaches the fridge (scene 2);
-// then reloads and finds the sound switch as it was left. Pictures go to OUT.
+// title, opens the parents' and the rating page (new tabs) and shares, switches the sound off,
+// taps the start button's outline and reaches the fridge (scene 2); then reloads and finds the
+// sound switch as it was left. Pictures go to OUT.
 //   node play-test.mjs --site DIR --out DIR [--phone]
 // --phone plays in a 390 x 844 viewport at device pixel ratio 3 with touch, tapping.
 // It prints the time from navigation to the title and the title's frame rate.
@@ -12,6 +13,9 @@ const kDesign = {width: 640, height: 960};
 // Design points, origin at the lower left (the input scripts' points).
 const kStartButton = {x: 320, y: 360};
 const kSoundSwitch = {x: 70, y: 900};
+const kParentsButton = {x: 570, y: 900};
+const kRateButton = {x: 570, y: 66};
+const kShareButton = {x: 70, y: 66};
 const kSwitchBox = 36;
 const kWaitMs = 60000;
 // The title's entrance has played by then, and the buttons take touches.
@@ -117,6 +121,18 @@ async function titleFramesPerSecond(page) {
   }), kFpsWindowMs);
 }
 
+// The button opens a new tab on the page; it is closed again.
+async function opensTab(browser, page, button, urlEnd, phone) {
+  const opened = browser.waitForTarget((target) => target.url().endsWith(urlEnd), {timeout: kWaitMs});
+  await tap(page, button, phone);
+  const target = await opened.catch(() => fail(`no new tab with ${urlEnd}`));
+  const tab = await target.page();
+  if (tab) {
+    await tab.close();
+  }
+  await page.bringToFront();
+}
+
 async function openTitle(page, log, url) {
   const title = log.waitFor("SceneManager::showScene nType == 0", "the title");
   const started = Date.now();
@@ -147,6 +163,12 @@ try {
   await page.screenshot({path: path.join(options.out, prefix + "web-title.png")});
   const soundOn = await pictureAround(page, kSoundSwitch);
 
+  await opensTab(browser, page, kParentsButton, "/Parents/parents.html", options.phone);
+  await opensTab(browser, page, kRateButton, "/Parents/parents.html#rating", options.phone);
+  const shared = log.waitFor("Share: ", "the share button's answer");
+  await tap(page, kShareButton, options.phone);
+  await shared;
+
   const stored = log.waitFor("WebStorage: stored", "the sound switch stored");
   await tap(page, kSoundSwitch, options.phone);
   await stored;
@@ -168,7 +190,7 @@ try {
     fail("after a reload the sound switch is not as it was left (off)");
   }
   console.log(`web${options.phone ? " (phone)" : ""}: title ${toTitleMs} ms after navigation, ` +
-              `${fps.toFixed(1)} fps on the title; the fridge reached; the sound switch kept across a reload`);
+              `${fps.toFixed(1)} fps on the title; the parents' and rating tabs opened; the fridge reached; the sound switch kept across a reload`);
 } catch (error) {
   console.error(`play-test${options.phone ? " (phone)" : ""}: ${error.message}; the page said:`);
   console.error(log.lines.slice(-40).map((entry) => "  " + entry.line).join("\n"));
