@@ -1,7 +1,8 @@
 // Plays the web build as a child would, in headless Chromium: loads the page, waits for the
 // title, opens the parents' and the rating page (new tabs) and shares, switches the sound off,
 // taps the start button's outline and reaches the fridge (scene 2); then reloads and finds the
-// sound switch as it was left. Pictures go to OUT.
+// sound switch as it was left. Opened from a link, the back key on the title (Escape on the
+// desktop, the browser's back on the phone) leaves the game for the linking page. Pictures go to OUT.
 //   node play-test.mjs --site DIR --out DIR [--phone]
 // --phone plays in a 390 x 844 viewport at device pixel ratio 3 with touch, tapping.
 // It prints the time from navigation to the title and the title's frame rate.
@@ -145,7 +146,9 @@ async function openTitle(page, log, url) {
 const options = parseArguments(process.argv.slice(2));
 fs.mkdirSync(options.out, {recursive: true});
 const prefix = options.phone ? "phone-" : "";
-const server = await serve(options.site);
+const kLinkingPage = "/__linking.html";
+const server = await serve(options.site, 0, "127.0.0.1",
+                           {[kLinkingPage]: () => '<!DOCTYPE html><a id="play" href="/index.html">Play</a>'});
 const browser = await launchBrowser();
 let status = 0;
 let log = null;
@@ -189,8 +192,21 @@ try {
   if (afterReload !== soundOff) {
     fail("after a reload the sound switch is not as it was left (off)");
   }
+  await page.goto(`${addressOf(server)}${kLinkingPage}`);
+  const linkedTitle = log.waitFor("SceneManager::showScene nType == 0", "the title opened from a link");
+  await page.click("#play");
+  await linkedTitle;
+  await new Promise((resolve) => setTimeout(resolve, kTitleSettleMs));
+  const left = page.waitForFunction((end) => location.pathname === end, {timeout: kWaitMs}, kLinkingPage);
+  if (options.phone) {
+    await page.evaluate(() => history.back());
+  } else {
+    await page.keyboard.press("Escape");
+  }
+  await left.catch(() => fail("the back key on the title did not leave for the page the game came from"));
   console.log(`web${options.phone ? " (phone)" : ""}: title ${toTitleMs} ms after navigation, ` +
-              `${fps.toFixed(1)} fps on the title; the parents' and rating tabs opened; the fridge reached; the sound switch kept across a reload`);
+              `${fps.toFixed(1)} fps on the title; the parents' and rating tabs opened; the fridge reached; the sound switch kept across a reload` +
+              "; the back key left for the linking page");
 } catch (error) {
   console.error(`play-test${options.phone ? " (phone)" : ""}: ${error.message}; the page said:`);
   console.error(log.lines.slice(-40).map((entry) => "  " + entry.line).join("\n"));
