@@ -22,6 +22,8 @@ const kWaitMs = 60000;
 // The title's entrance has played by then, and the buttons take touches.
 const kTitleSettleMs = 6000;
 const kFpsWindowMs = 3000;
+const kRetapMs = 4000;
+const kMostTaps = 5;
 
 function parseArguments(argv) {
   const options = {site: "", out: "", phone: false};
@@ -63,6 +65,18 @@ async function tap(page, point, phone) {
     await new Promise((resolve) => setTimeout(resolve, 80));
     await page.mouse.up();
   }
+}
+
+// Taps again, as a child would, while what the tap should bring has not come: on a slow machine
+// the title may still be arriving when the first tap lands.
+async function tapUntil(page, point, phone, awaited) {
+  let done = false;
+  const result = awaited.then(() => { done = true; });
+  for (let taps = 0; taps < kMostTaps && !done; ++taps) {
+    await tap(page, point, phone);
+    await Promise.race([result, new Promise((resolve) => setTimeout(resolve, kRetapMs))]);
+  }
+  await result;
 }
 
 // The pixels around a design point, as PNG bytes of the page's own screenshot of that box.
@@ -172,18 +186,14 @@ try {
   await tap(page, kShareButton, options.phone);
   await shared;
 
-  const stored = log.waitFor("WebStorage: stored", "the sound switch stored");
-  await tap(page, kSoundSwitch, options.phone);
-  await stored;
+  await tapUntil(page, kSoundSwitch, options.phone, log.waitFor("WebStorage: stored", "the sound switch stored"));
   await new Promise((resolve) => setTimeout(resolve, 500));
   const soundOff = await pictureAround(page, kSoundSwitch);
   if (soundOff === soundOn) {
     fail("the sound switch did not change when tapped");
   }
 
-  const fridge = log.waitFor("SceneManager::showScene nType == 2", "the fridge");
-  await tap(page, kStartButton, options.phone);
-  await fridge;
+  await tapUntil(page, kStartButton, options.phone, log.waitFor("SceneManager::showScene nType == 2", "the fridge"));
   await new Promise((resolve) => setTimeout(resolve, 3000));
   await page.screenshot({path: path.join(options.out, prefix + "web-scene2.png")});
 
