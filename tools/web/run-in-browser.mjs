@@ -24,7 +24,7 @@ function parseArguments(argv) {
 }
 
 function runnerPage(program, programArguments) {
-  return () => `<!DOCTYPE html><html><body><script>
+  return () => `<!DOCTYPE html><html><head><link rel="icon" href="data:,"></head><body><script>
     window.programDone = new Promise(function(resolve) {
       var Module = window.Module = {
         arguments: ${JSON.stringify(programArguments)},
