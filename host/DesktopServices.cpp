@@ -57,6 +57,12 @@ std::string DesktopServices::newPicturePath(const std::string& picturesDirectory
     return path;
 }
 
+void DesktopServices::registerForSession(const HostOptions& options, const std::string& contentDirectory,
+                                         const std::string& picturesDirectory, std::function<void()> requestQuit) {
+    registerAll(contentDirectory, picturesDirectory, options.headless ? Openers::LogOnly : Openers::Start,
+                std::move(requestQuit));
+}
+
 void DesktopServices::registerAll(const std::string& contentDirectory, const std::string& picturesDirectory,
                                   Openers openers, std::function<void()> requestQuit) {
     const bool startPrograms = openers == Openers::Start;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HostOptions.hpp"
+
 #include <functional>
 #include <string>
 
@@ -15,6 +17,9 @@ public:
     // `requestQuit` is called when the game asks to leave.
     static void registerAll(const std::string& contentDirectory, const std::string& picturesDirectory,
                             Openers openers, std::function<void()> requestQuit);
+    // The registration a game session makes: headless runs log what an opener would show.
+    static void registerForSession(const HostOptions& options, const std::string& contentDirectory,
+                                   const std::string& picturesDirectory, std::function<void()> requestQuit);
     // A name in the pictures folder that no file has yet.
     static std::string newPicturePath(const std::string& picturesDirectory);
 };

@@ -1,6 +1,5 @@
 #include "GameSession.hpp"
 
-#include "DesktopServices.hpp"
 #include "UserDirectories.hpp"
 #include "WindowsManager.hpp"
 #include "engine/base/Log.hpp"
@@ -34,7 +33,7 @@ std::string chooseContentDirectory(const std::string& option) {
 
 } // namespace
 
-GameSession::GameSession(const HostOptions& options)
+GameSession::GameSession(const HostOptions& options, const RegisterServices& registerServices)
     : _contentDirectory(chooseContentDirectory(options.contentDir)),
       _dataDirectory(options.dataDir.empty() ? UserDirectories::dataDirectory() : options.dataDir),
       _picturesDirectory(options.picturesDir.empty() ? UserDirectories::picturesDirectory()
@@ -53,10 +52,7 @@ GameSession::GameSession(const HostOptions& options)
         _startProblem =
             "no game content in " + _contentDirectory + " (build it with ./play or tools/build.sh)";
     }
-    DesktopServices::registerAll(_contentDirectory, _picturesDirectory,
-                                 options.headless ? DesktopServices::Openers::LogOnly
-                                                  : DesktopServices::Openers::Start,
-                                 [this] { requestQuit(); });
+    registerServices(options, _contentDirectory, _picturesDirectory, [this] { requestQuit(); });
     _application.initGLContextAttrs();
 }
 

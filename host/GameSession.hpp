@@ -3,17 +3,23 @@
 #include "AppDelegate.hpp"
 #include "HostOptions.hpp"
 
+#include <functional>
 #include <string>
 
 namespace eng {
 class GLView;
 }
 
-// What the window and the headless runner share: the files and log set up from the options, the
-// game's application object, and the host services.
+// What the window, the headless runner and the browser share: the files and log set up from the
+// options, the game's application object, and the host services.
 class GameSession {
 public:
-    explicit GameSession(const HostOptions& options);
+    // Registers the host services for the options: the content and pictures folders, and what
+    // leaving does.
+    using RegisterServices = std::function<void(const HostOptions&, const std::string&, const std::string&,
+                                                std::function<void()>)>;
+
+    GameSession(const HostOptions& options, const RegisterServices& registerServices);
 
     // Why the game cannot run (no data folder, no content), or "" when it can.
     const std::string& startProblem() const { return _startProblem; }

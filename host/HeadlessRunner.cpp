@@ -1,5 +1,6 @@
 #include "HeadlessRunner.hpp"
 
+#include "DesktopServices.hpp"
 #include "FrameTimesLog.hpp"
 #include "GameSession.hpp"
 #include "Monkey.hpp"
@@ -87,7 +88,7 @@ std::vector<std::string> HeadlessRunner::pictureNames(int frame, const std::vect
 }
 
 int HeadlessRunner::run() {
-    GameSession session(_options);
+    GameSession session(_options, DesktopServices::registerForSession);
     if (!session.startProblem().empty()) {
         std::fprintf(stderr, "bramblo: %s\n", session.startProblem().c_str());
         return 1;

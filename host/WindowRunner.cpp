@@ -1,5 +1,6 @@
 #include "WindowRunner.hpp"
 
+#include "DesktopServices.hpp"
 #include "FrameTimesLog.hpp"
 #include "GameSession.hpp"
 #include "RunInput.hpp"
@@ -74,7 +75,7 @@ bool WindowRunner::open() {
 }
 
 int WindowRunner::run() {
-    GameSession session(_options);
+    GameSession session(_options, DesktopServices::registerForSession);
     if (!session.startProblem().empty()) {
         std::fprintf(stderr, "bramblo: %s\n", session.startProblem().c_str());
         return 1;

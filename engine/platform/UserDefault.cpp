@@ -8,6 +8,14 @@
 #include <pugixml.hpp>
 #include <sstream>
 #include <system_error>
+#ifdef __EMSCRIPTEN__
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#endif
 
 namespace eng {
 
@@ -34,6 +42,52 @@ template <typename Number> std::optional<Number> parseNumber(const std::string& 
     }
     return value;
 }
+
+#ifdef __EMSCRIPTEN__
+// The browser's C++ library has no floating-point to_chars / from_chars: the shortest %g text that
+// reads back to the same value, and strtod held to what from_chars accepts.
+template <typename Floating> std::string formatFloating(Floating value) {
+    char buffer[64];
+    for (int precision = 1; precision <= std::numeric_limits<Floating>::max_digits10; ++precision) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", precision, static_cast<double>(value));
+        if (static_cast<Floating>(std::strtod(buffer, nullptr)) == value) {
+            break;
+        }
+    }
+    return buffer;
+}
+
+template <typename Floating> std::optional<Floating> parseFloating(const std::string& text) {
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text.front())) || text.front() == '+' ||
+        text.find_first_of("xX") != std::string::npos) {
+        return std::nullopt;
+    }
+    char* end = nullptr;
+    errno = 0;
+    const double value = std::strtod(text.c_str(), &end);
+    const auto narrowed = static_cast<Floating>(value);
+    // Subnormal values read back; what overflows or underflows to zero is out of range.
+    const bool outOfRange = std::fabs(value) > static_cast<double>(std::numeric_limits<Floating>::max()) ||
+                            (narrowed == 0 && (value != 0.0 || errno == ERANGE));
+    if (end != text.c_str() + text.size() || outOfRange) {
+        return std::nullopt;
+    }
+    return narrowed;
+}
+
+template <> std::string formatNumber<float>(float value) {
+    return formatFloating(value);
+}
+template <> std::string formatNumber<double>(double value) {
+    return formatFloating(value);
+}
+template <> std::optional<float> parseNumber<float>(const std::string& text) {
+    return parseFloating<float>(text);
+}
+template <> std::optional<double> parseNumber<double>(const std::string& text) {
+    return parseFloating<double>(text);
+}
+#endif
 
 std::optional<bool> parseBool(const std::string& text) {
     if (text == "true") {
@@ -266,7 +320,14 @@ bool UserDefault::writeStore() {
         return false;
     }
     _dirty = false;
+    if (_flushedListener) {
+        _flushedListener();
+    }
     return true;
+}
+
+void UserDefault::setFlushedListener(std::function<void()> listener) {
+    _flushedListener = std::move(listener);
 }
 
 } // namespace eng

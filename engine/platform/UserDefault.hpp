@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -37,6 +38,9 @@ public:
     void reload();
     // The store file in the current writable directory.
     static std::string getStoreFilePath();
+    // Called after each flush that wrote the store, e.g. to copy it to the browser's lasting
+    // storage; empty for none.
+    void setFlushedListener(std::function<void()> listener);
 
 private:
     UserDefault() = default;
@@ -51,6 +55,7 @@ private:
     std::map<std::string, std::string> _values;
     std::string _loadedPath;
     bool _dirty = false;
+    std::function<void()> _flushedListener;
 };
 
 } // namespace eng

@@ -10,7 +10,11 @@ namespace test {
 class TempDir {
 public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bramblo-test-XXXXXX").string();
+        // A count in the name as well: in the browser the clock mkdtemp draws its letters from is
+        // coarse, and two folders made in the same instant would get the same name.
+        static int made = 0;
+        const std::string name = "bramblo-test-" + std::to_string(++made) + "-XXXXXX";
+        std::string pattern = (std::filesystem::temp_directory_path() / name).string();
         _path = ::mkdtemp(pattern.data()) ? pattern : std::string();
     }
     ~TempDir() {
