@@ -15,9 +15,11 @@ GLProgram* GLProgramCache::getGLProgram(const std::string& name) {
     if (auto found = _programs.find(name); found != _programs.end()) {
         return found->second.get();
     }
-    if (name == kPositionTextureColor) {
-        GLProgram* program = GLProgram::createWithSources(shaders::kPositionTextureColorVert,
-                                                          shaders::kPositionTextureColorFrag, name);
+    const char* fragment = name == kPositionTextureColor  ? shaders::kPositionTextureColorFrag
+                           : name == kTwoColorTint ? shaders::kTwoColorTintFrag
+                                                   : nullptr;
+    if (fragment) {
+        GLProgram* program = GLProgram::createWithSources(shaders::kPositionTextureColorVert, fragment, name);
         if (program) {
             addGLProgram(program, name);
         }

@@ -14,6 +14,9 @@ class GLProgramCache {
 public:
     // Sprites, labels, colour layers and primitives: texel times vertex colour.
     static constexpr const char* kPositionTextureColor = "ShaderPositionTextureColor";
+    // Skeleton slots with two-colour tint: the vertex colour tints the texel's light, the uniform
+    // "u_darkColor" (rgb; alpha 1 for premultiplied textures, 0 for straight) its dark.
+    static constexpr const char* kTwoColorTint = "ShaderTwoColorTint";
 
     static GLProgramCache* getInstance();
 

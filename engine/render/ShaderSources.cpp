@@ -26,4 +26,18 @@ void main() {
 }
 )";
 
+const char* const kTwoColorTintFrag = R"(
+precision mediump float;
+varying lowp vec4 v_fragmentColor;
+varying mediump vec2 v_texCoord;
+uniform sampler2D u_texture;
+uniform vec4 u_darkColor;
+void main() {
+    vec4 texel = texture2D(u_texture, v_texCoord);
+    gl_FragColor.rgb = ((texel.a - 1.0) * u_darkColor.a + 1.0 - texel.rgb) * u_darkColor.rgb
+                       + texel.rgb * v_fragmentColor.rgb;
+    gl_FragColor.a = texel.a * v_fragmentColor.a;
+}
+)";
+
 } // namespace eng::shaders
