@@ -7,7 +7,10 @@
 #include "engine/skeleton/DrawOrderTimeline.hpp"
 #include "engine/skeleton/IkConstraintTimeline.hpp"
 #include "engine/skeleton/PathConstraintTimeline.hpp"
+#include "engine/skeleton/MeshAttachment.hpp"
 #include "engine/skeleton/PhysicsConstraintTimeline.hpp"
+#include "engine/skeleton/RegionAttachment.hpp"
+#include "engine/skeleton/SequenceTimeline.hpp"
 #include "engine/skeleton/SkeletonData.hpp"
 #include "engine/skeleton/SkeletonMath.hpp"
 #include "engine/skeleton/TransformConstraintTimeline.hpp"
@@ -20,7 +23,7 @@
 namespace eng::detail {
 
 namespace {
-constexpr std::size_t kMaxChannels = 6;
+constexpr std::size_t kMaxChannels = 7;
 constexpr std::size_t kHandlesPerChannel = 4;
 
 // A channel of a constraint timeline: the key's field, its value when absent (or, with
@@ -81,15 +84,15 @@ struct ColorTimelineKind {
     ColorChannels channels;
     // Key field holding the colour; null for the alpha "value".
     const char* colorKey;
-    // Channels the file's curves describe (the dark tint is read past).
+    // Channels the file's curves describe.
     std::size_t curveChannels;
 };
 
 constexpr ColorTimelineKind kColorTimelineKinds[] = {
-    {"color", ColorChannels::Rgba, "color", 4},  {"twoColor", ColorChannels::Rgba, "light", 4},
-    {"rgba", ColorChannels::Rgba, "color", 4},   {"rgb", ColorChannels::Rgb, "color", 3},
-    {"alpha", ColorChannels::Alpha, nullptr, 1}, {"rgba2", ColorChannels::Rgba, "light", 7},
-    {"rgb2", ColorChannels::Rgb, "light", 6},
+    {"color", ColorChannels::Rgba, "color", 4},   {"twoColor", ColorChannels::Rgba2, "light", 7},
+    {"rgba", ColorChannels::Rgba, "color", 4},    {"rgb", ColorChannels::Rgb, "color", 3},
+    {"alpha", ColorChannels::Alpha, nullptr, 1},  {"rgba2", ColorChannels::Rgba2, "light", 7},
+    {"rgb2", ColorChannels::Rgb2, "light", 6},
 };
 
 struct KeyRecord {
@@ -307,16 +310,9 @@ private:
         }
         for (const ColorTimelineKind& colorKind : kColorTimelineKinds) {
             if (kind == colorKind.name) {
-                if (kind == "twoColor" || kind == "rgba2" || kind == "rgb2") {
-                    _context.skipped.insert("two-colour tint");
-                }
                 readColorTimeline(slotIndex, colorKind, keys, timelineOwner);
                 return;
             }
-        }
-        if (kind == "sequence") {
-            _context.skipped.insert("sequence timelines");
-            return;
         }
         _context.warn("%s: unknown timeline; skipped", timelineOwner.c_str());
     }
@@ -334,10 +330,20 @@ private:
         }
     }
 
+    bool parseDarkKey(const rapidjson::Value& key, Color4F& dark, const std::string& timelineOwner) {
+        const char* text = readString(_context, key, "dark", timelineOwner);
+        if (!text || !parseHexColor(text, false, dark)) {
+            _context.warn("%s: a key lacks a valid 'dark'; skipped", timelineOwner.c_str());
+            return false;
+        }
+        return true;
+    }
+
     void readColorTimeline(int slotIndex, const ColorTimelineKind& kind, const rapidjson::Value& keys,
                            const std::string& timelineOwner) {
         const std::size_t channels = ColorTimeline::channelsOf(kind.channels);
-        const bool withAlpha = kind.channels == ColorChannels::Rgba;
+        const bool withAlpha = kind.channels == ColorChannels::Rgba || kind.channels == ColorChannels::Rgba2;
+        const bool withDark = kind.channels == ColorChannels::Rgba2 || kind.channels == ColorChannels::Rgb2;
         auto records =
             readKeyRecords(_context, keys, timelineOwner, [&](const rapidjson::Value& key, float* values) {
                 if (!kind.colorKey) {
@@ -351,8 +357,15 @@ private:
                                   kind.colorKey);
                     return false;
                 }
+                Color4F dark;
+                if (withDark && !parseDarkKey(key, dark, timelineOwner)) {
+                    return false;
+                }
+                const std::size_t lightChannels = withAlpha ? 4 : 3;
                 const float channelValues[kMaxChannels] = {color.r, color.g, color.b, color.a};
-                std::copy(channelValues, channelValues + channels, values);
+                std::copy(channelValues, channelValues + lightChannels, values);
+                const float darkValues[3] = {dark.r, dark.g, dark.b};
+                std::copy(darkValues, darkValues + (withDark ? 3 : 0), values + lightChannels);
                 return true;
             });
         if (auto keyframes =
@@ -431,10 +444,17 @@ private:
                 for (const auto& attachmentEntry : slotEntry.value.GetObject()) {
                     const rapidjson::Value* keys = &attachmentEntry.value;
                     if (nested) {
-                        keys = findArray(_context, attachmentEntry.value, "deform", owner());
-                        if (attachmentEntry.value.IsObject() && attachmentEntry.value.HasMember("sequence")) {
-                            _context.skipped.insert("sequence timelines");
+                        const bool hasSequence =
+                            attachmentEntry.value.IsObject() && attachmentEntry.value.HasMember("sequence");
+                        if (hasSequence) {
+                            readSequenceTimeline(*skin, slotIndex, attachmentEntry.name.GetString(),
+                                                 attachmentEntry.value["sequence"]);
                         }
+                        const bool hasDeform =
+                            attachmentEntry.value.IsObject() && attachmentEntry.value.HasMember("deform");
+                        keys = hasDeform || !hasSequence
+                                   ? findArray(_context, attachmentEntry.value, "deform", owner())
+                                   : nullptr;
                     }
                     if (keys) {
                         readDeform(*skin, slotIndex, attachmentEntry.name.GetString(), *keys);
@@ -444,15 +464,60 @@ private:
         }
     }
 
+    void readSequenceTimeline(const Skin& skin, int slotIndex, const std::string& attachmentName,
+                              const rapidjson::Value& keys) {
+        const std::string timelineOwner = owner() + " sequence of '" + attachmentName + "'";
+        const Attachment* attachment = skin.getAttachment(slotIndex, attachmentName);
+        const Sequence* sequence = sequenceOf(attachment);
+        if (!sequence) {
+            _context.warn("%s: no region or mesh with a sequence of that name in the slot; skipped",
+                          timelineOwner.c_str());
+            return;
+        }
+        static constexpr const char* kModes[] = {"hold",        "once",        "loop",           "pingpong",
+                                                 "onceReverse", "loopReverse", "pingpongReverse"};
+        std::vector<SequenceTimeline::Key> frames;
+        const auto records = readKeyRecords(_context, keys, timelineOwner,
+                                            [](const rapidjson::Value&, float*) { return true; });
+        for (const KeyRecord& record : records) {
+            SequenceTimeline::Key key;
+            key.time = record.time;
+            const std::string mode = readString(_context, *record.json, "mode", "hold", timelineOwner);
+            const auto found = std::find(std::begin(kModes), std::end(kModes), mode);
+            if (found == std::end(kModes)) {
+                _context.warn("%s: 'mode' %s is unknown; hold", timelineOwner.c_str(), mode.c_str());
+            } else {
+                key.mode = static_cast<Sequence::Mode>(found - std::begin(kModes));
+            }
+            key.index = std::clamp(readInt(_context, *record.json, "index", 0, timelineOwner), 0, sequence->count - 1);
+            key.delay = readFloat(_context, *record.json, "delay", 0.0f, timelineOwner);
+            frames.push_back(key);
+        }
+        if (!frames.empty()) {
+            _timelines.push_back(
+                std::make_unique<SequenceTimeline>(slotIndex, *attachment, sequence->count, std::move(frames)));
+        }
+    }
+
+    static const Sequence* sequenceOf(const Attachment* attachment) {
+        if (attachment && attachment->getType() == AttachmentType::Region) {
+            return static_cast<const RegionAttachment*>(attachment)->sequence.get();
+        }
+        if (attachment && attachment->getType() == AttachmentType::Mesh) {
+            return static_cast<const MeshAttachment*>(attachment)->sequence.get();
+        }
+        return nullptr;
+    }
+
     void readDeform(const Skin& skin, int slotIndex, const std::string& attachmentName,
                     const rapidjson::Value& keys) {
         const std::string timelineOwner = owner() + " deform of '" + attachmentName + "'";
-        const Attachment* attachment = skin.getAttachment(slotIndex, attachmentName);
-        if (!attachment || attachment->getType() == AttachmentType::Region) {
+        const VertexAttachment* deformed = asVertexAttachment(skin.getAttachment(slotIndex, attachmentName));
+        if (!deformed) {
             _context.warn("%s: no mesh or outline of that name in the slot; skipped", timelineOwner.c_str());
             return;
         }
-        const auto& vertexAttachment = static_cast<const VertexAttachment&>(*attachment);
+        const VertexAttachment& vertexAttachment = *deformed;
         const std::size_t length = static_cast<std::size_t>(vertexAttachment.getDeformLength());
         std::vector<std::vector<float>> offsets;
         auto records =

@@ -117,7 +117,10 @@ Rect setupBounds(const std::shared_ptr<const SkeletonData>& data) {
             extend(bounds, empty, corners, RegionAttachment::kCorners * 2);
             continue;
         }
-        const auto* shape = static_cast<const VertexAttachment*>(attachment);
+        const VertexAttachment* shape = asVertexAttachment(attachment);
+        if (!shape) {
+            continue;
+        }
         vertices.resize(static_cast<std::size_t>(shape->vertexCount) * 2);
         shape->computeWorldVertices(skeleton, slot, vertices.data());
         extend(bounds, empty, vertices.data(), vertices.size());

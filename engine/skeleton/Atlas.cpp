@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.hpp"
 #include "engine/platform/FileUtils.hpp"
+#include "engine/render/Image.hpp"
 #include "engine/render/TextureCache.hpp"
 
 #include <charconv>
@@ -296,9 +297,34 @@ std::unique_ptr<Atlas> Atlas::createFromFile(const std::string& path) {
     return atlas;
 }
 
+namespace {
+// A page the packer premultiplied is uploaded as it is, under a key of its own so the same
+// picture read as straight alpha elsewhere stays a separate texture.
+Texture2D* loadPremultipliedPage(const std::string& imagePath) {
+    const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(imagePath);
+    if (fullPath.empty()) {
+        return TextureCache::getInstance()->addImage(imagePath);
+    }
+    const std::string key = fullPath + "#premultiplied";
+    if (Texture2D* cached = TextureCache::getInstance()->getTextureForKey(key)) {
+        return cached;
+    }
+    Image* image = Image::createWithFile(fullPath);
+    if (!image) {
+        return nullptr;
+    }
+    if (image->hasAlpha()) {
+        image = Image::createWithPixels(image->getData(), image->getWidth(), image->getHeight(),
+                                        image->getFormat(), true);
+    }
+    return image ? TextureCache::getInstance()->addImage(image, key) : nullptr;
+}
+} // namespace
+
 void Atlas::loadTextures() {
     for (AtlasPage& page : _pages) {
-        Texture2D* texture = TextureCache::getInstance()->addImage(page.imagePath);
+        Texture2D* texture = page.premultipliedAlpha ? loadPremultipliedPage(page.imagePath)
+                                                     : TextureCache::getInstance()->addImage(page.imagePath);
         if (!texture) {
             log("atlas %s: page picture '%s' could not be loaded; its regions are not drawn",
                 _sourceName.c_str(), page.name.c_str());

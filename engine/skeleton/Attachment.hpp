@@ -5,7 +5,7 @@
 
 namespace eng {
 
-enum class AttachmentType { Region, BoundingBox, Mesh, Path };
+enum class AttachmentType { Region, BoundingBox, Mesh, Path, Point, Clipping };
 
 // Something a slot shows: a picture, a mesh or a hit outline. Attachments belong to the skeleton
 // data and are shared by every skeleton made from it.

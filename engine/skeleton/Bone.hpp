@@ -85,9 +85,14 @@ public:
     // Turns the world axes by the angle (degrees counter-clockwise).
     void rotateWorld(float degrees);
 
+    // An inactive bone (skin-scoped, its skin not active) hides its slots from drawing and bounds.
+    bool isActive() const { return _active; }
+    void setActive(bool active) { _active = active; }
+
 private:
     const BoneData* _data;
     Bone* _parent;
+    bool _active = true;
     float _x = 0.0f;
     float _y = 0.0f;
     float _rotation = 0.0f;

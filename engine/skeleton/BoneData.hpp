@@ -29,6 +29,8 @@ struct BoneData {
     float shearX = 0.0f;
     float shearY = 0.0f;
     TransformMode transformMode = TransformMode::Normal;
+    // Active only while the skeleton's skin lists it.
+    bool skinRequired = false;
 };
 
 } // namespace eng

@@ -14,6 +14,10 @@ std::size_t ColorTimeline::channelsOf(ColorChannels channels) {
         return 3;
     case ColorChannels::Alpha:
         return 1;
+    case ColorChannels::Rgba2:
+        return 7;
+    case ColorChannels::Rgb2:
+        return 6;
     }
     return 1;
 }
@@ -28,7 +32,8 @@ void ColorTimeline::apply(Skeleton& skeleton, float time) const {
     if (frame < 0) {
         return;
     }
-    Color4F& color = skeleton.getSlots()[static_cast<std::size_t>(_slotIndex)].getColor();
+    Slot& slot = skeleton.getSlots()[static_cast<std::size_t>(_slotIndex)];
+    Color4F& color = slot.getColor();
     if (_channels == ColorChannels::Alpha) {
         color.a = _keys.valueAt(frame, 0, time);
         return;
@@ -36,8 +41,16 @@ void ColorTimeline::apply(Skeleton& skeleton, float time) const {
     color.r = _keys.valueAt(frame, 0, time);
     color.g = _keys.valueAt(frame, 1, time);
     color.b = _keys.valueAt(frame, 2, time);
-    if (_channels == ColorChannels::Rgba) {
+    const bool withAlpha = _channels == ColorChannels::Rgba || _channels == ColorChannels::Rgba2;
+    if (withAlpha) {
         color.a = _keys.valueAt(frame, 3, time);
+    }
+    if (_channels == ColorChannels::Rgba2 || _channels == ColorChannels::Rgb2) {
+        const std::size_t dark = withAlpha ? 4 : 3;
+        Color4F& darkColor = slot.getDarkColor();
+        darkColor.r = _keys.valueAt(frame, dark, time);
+        darkColor.g = _keys.valueAt(frame, dark + 1, time);
+        darkColor.b = _keys.valueAt(frame, dark + 2, time);
     }
 }
 

@@ -5,10 +5,10 @@
 
 namespace eng {
 
-// Which channels of the slot colour a timeline keys.
-enum class ColorChannels { Rgba, Rgb, Alpha };
+// Which channels of the slot colour a timeline keys; the "2" kinds also key the dark colour's rgb.
+enum class ColorChannels { Rgba, Rgb, Alpha, Rgba2, Rgb2 };
 
-// Keyed channels replace those of the slot's setup colour; each channel has its own curve.
+// Keyed channels replace those of the slot's setup colours; each channel has its own curve.
 class ColorTimeline : public SkeletonTimeline {
 public:
     static std::size_t channelsOf(ColorChannels channels);

@@ -25,12 +25,8 @@ void DeformTimeline::apply(Skeleton& skeleton, float time) const {
         return;
     }
     Slot& slot = skeleton.getSlots()[static_cast<std::size_t>(_slotIndex)];
-    const Attachment* shown = slot.getAttachment();
-    if (!shown || shown->getType() == AttachmentType::Region) {
-        return;
-    }
-    const auto* vertexAttachment = static_cast<const VertexAttachment*>(shown);
-    if (vertexAttachment->getDeformAttachment() != _attachment) {
+    const VertexAttachment* vertexAttachment = asVertexAttachment(slot.getAttachment());
+    if (!vertexAttachment || vertexAttachment->getDeformAttachment() != _attachment) {
         return;
     }
     const std::size_t index = static_cast<std::size_t>(frame);

@@ -4,11 +4,10 @@
 
 #include <rapidjson/document.h>
 
-#include <set>
 #include <string>
 
 // Reading helpers for the skeleton loader: typed fields with defaults, a warning naming the file
-// and the field when a value has the wrong type, and the record of skipped features.
+// and the field when a value has the wrong type.
 namespace eng::detail {
 
 // The export layout a file uses; they differ in curves, key names and colour timelines.
@@ -18,8 +17,6 @@ struct JsonContext {
     std::string source;
     float scale = 1.0f;
     JsonLayout layout = JsonLayout::Version3;
-    // Features read past without effect (constraints, clipping, ...); one warning per file.
-    std::set<std::string> skipped;
 
     void warn(const char* format, ...) const __attribute__((format(printf, 2, 3)));
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Color.hpp"
+#include "engine/skeleton/Sequence.hpp"
 #include "engine/skeleton/TextureRegion.hpp"
 #include "engine/skeleton/VertexAttachment.hpp"
 
@@ -21,6 +22,8 @@ public:
     float width = 0.0f;
     float height = 0.0f;
     Color4F color;
+    // Frame-by-frame pictures instead of the one `path` names; null for none.
+    std::unique_ptr<Sequence> sequence;
 
     // Binds the picture (null: none, not drawn) and maps the region coordinates into the page.
     void setRegion(const TextureRegion* region);

@@ -2,6 +2,7 @@
 
 #include "engine/base/Color.hpp"
 #include "engine/skeleton/Attachment.hpp"
+#include "engine/skeleton/Sequence.hpp"
 #include "engine/skeleton/TextureRegion.hpp"
 
 namespace eng {
@@ -28,6 +29,8 @@ public:
     float width = 0.0f;
     float height = 0.0f;
     Color4F color;
+    // Frame-by-frame pictures instead of the one `path` names; null for none.
+    std::unique_ptr<Sequence> sequence;
 
     // Binds the picture (null: none, the attachment is not drawn) and computes the corners.
     void setRegion(const TextureRegion* region);

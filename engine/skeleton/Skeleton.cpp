@@ -23,6 +23,7 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : _data(std::move(d
         _drawOrder.push_back(&slot);
     }
     buildConstraints();
+    updateActive();
     setSlotsToSetupPose();
     updateWorldTransform();
 }
@@ -112,14 +113,77 @@ bool Skeleton::setSkin(const std::string& name) {
     if (!skin) {
         return false;
     }
+    const Skin* oldSkin = _skin;
     _skin = skin;
-    for (std::size_t i = 0; i < _slots.size(); ++i) {
-        const std::string& setupName = _slots[i].getData().attachmentName;
-        if (!_slots[i].getAttachment() && !setupName.empty()) {
-            _slots[i].setAttachment(getAttachment(static_cast<int>(i), setupName));
+    if (oldSkin) {
+        switchAttachments(*oldSkin);
+    } else {
+        for (std::size_t i = 0; i < _slots.size(); ++i) {
+            const std::string& setupName = _slots[i].getData().attachmentName;
+            if (const Attachment* attachment =
+                    setupName.empty() ? nullptr : getAttachment(static_cast<int>(i), setupName)) {
+                _slots[i].setAttachment(attachment);
+            }
         }
     }
+    updateActive();
     return true;
+}
+
+void Skeleton::switchAttachments(const Skin& oldSkin) {
+    for (std::size_t i = 0; i < _slots.size(); ++i) {
+        const int slotIndex = static_cast<int>(i);
+        for (const auto& [key, attachment] : oldSkin.getAttachments(slotIndex)) {
+            if (_slots[i].getAttachment() != attachment.get()) {
+                continue;
+            }
+            if (const Attachment* replacement = _skin->getAttachment(slotIndex, key)) {
+                _slots[i].setAttachment(replacement);
+            }
+            break;
+        }
+    }
+}
+
+namespace {
+bool lists(const std::vector<int>& indices, std::size_t index) {
+    return std::find(indices.begin(), indices.end(), static_cast<int>(index)) != indices.end();
+}
+
+template <typename Constraints>
+void updateActiveConstraints(Constraints& constraints, const std::vector<int>* listed,
+                             const std::vector<Bone>& bones) {
+    for (std::size_t i = 0; i < constraints.size(); ++i) {
+        auto& constraint = constraints[i];
+        bool active = !constraint.getConstraintData().skinRequired || (listed && lists(*listed, i));
+        for (const int bone : constraint.getConstrainedBones()) {
+            active = active && bones[static_cast<std::size_t>(bone)].isActive();
+        }
+        constraint.setActive(active);
+    }
+}
+} // namespace
+
+void Skeleton::updateActive() {
+    const Skin::Scoped* scoped = _skin ? &_skin->getScoped() : nullptr;
+    // A listed bone brings its parents with it; an inactive parent takes its children with it.
+    std::vector<char> listedBones(_bones.size(), 0);
+    if (scoped) {
+        for (const int listed : scoped->bones) {
+            for (int index = listed; index >= 0; index = _data->bones[static_cast<std::size_t>(index)].parentIndex) {
+                listedBones[static_cast<std::size_t>(index)] = 1;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < _bones.size(); ++i) {
+        Bone& bone = _bones[i];
+        const bool parentActive = !bone.getParent() || bone.getParent()->isActive();
+        bone.setActive(parentActive && (!bone.getData().skinRequired || listedBones[i]));
+    }
+    updateActiveConstraints(_ikConstraints, scoped ? &scoped->ikConstraints : nullptr, _bones);
+    updateActiveConstraints(_transformConstraints, scoped ? &scoped->transformConstraints : nullptr, _bones);
+    updateActiveConstraints(_pathConstraints, scoped ? &scoped->pathConstraints : nullptr, _bones);
+    updateActiveConstraints(_physicsConstraints, scoped ? &scoped->physicsConstraints : nullptr, _bones);
 }
 
 const Attachment* Skeleton::getAttachment(int slotIndex, const std::string& key) const {
@@ -155,6 +219,7 @@ void Skeleton::setSlotsToSetupPose() {
         Slot& slot = _slots[i];
         _drawOrder[i] = &slot;
         slot.setColor(slot.getData().color);
+        slot.setDarkColor(slot.getData().darkColor);
         const std::string& setupName = slot.getData().attachmentName;
         slot.setAttachment(setupName.empty() ? nullptr : getAttachment(static_cast<int>(i), setupName));
         slot.getDeform().clear();

@@ -40,8 +40,11 @@ public:
     Slot* findSlot(const std::string& name);
     const Slot* findSlot(const std::string& name) const;
 
-    // Switches to the named skin (setup attachments of slots that show nothing are taken from
-    // it); false, and no change, when there is none of that name.
+    // Switches to the named skin; false, and no change, when there is none of that name. From no
+    // skin, slots take their setup attachments from the new one (then the default skin); from
+    // another skin, a slot showing the old skin's attachment under a key shows the new skin's
+    // attachment under that key, and keeps the old one where the new skin has none. Skin-scoped
+    // bones and constraints follow the new skin's lists.
     bool setSkin(const std::string& name);
     const Skin* getSkin() const { return _skin; }
     // The attachment under the key for the slot: active skin, then the default skin; null if none.
@@ -83,6 +86,9 @@ public:
 
 private:
     void buildConstraints();
+    // Bones and constraints active under the current skin.
+    void updateActive();
+    void switchAttachments(const Skin& oldSkin);
     void updateDescendantsOf(const Constraint& constraint);
 
     std::shared_ptr<const SkeletonData> _data;

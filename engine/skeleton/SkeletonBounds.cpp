@@ -12,7 +12,7 @@ void SkeletonBounds::update(const Skeleton& skeleton, bool updateAabb) {
     _boxes.clear();
     for (const Slot& slot : skeleton.getSlots()) {
         const Attachment* attachment = slot.getAttachment();
-        if (!attachment || attachment->getType() != AttachmentType::BoundingBox) {
+        if (!attachment || attachment->getType() != AttachmentType::BoundingBox || !slot.getBone().isActive()) {
             continue;
         }
         const auto* box = static_cast<const BoundingBoxAttachment*>(attachment);

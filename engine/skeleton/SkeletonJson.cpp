@@ -5,10 +5,12 @@
 #include "engine/skeleton/AnimationJson.hpp"
 #include "engine/skeleton/Atlas.hpp"
 #include "engine/skeleton/BoundingBoxAttachment.hpp"
+#include "engine/skeleton/ClippingAttachment.hpp"
 #include "engine/skeleton/ConstraintJson.hpp"
 #include "engine/skeleton/JsonFields.hpp"
 #include "engine/skeleton/MeshAttachment.hpp"
 #include "engine/skeleton/PathAttachment.hpp"
+#include "engine/skeleton/PointAttachment.hpp"
 #include "engine/skeleton/RegionAttachment.hpp"
 
 #include <rapidjson/error/en.h>
@@ -23,9 +25,11 @@ using detail::JsonLayout;
 
 namespace {
 constexpr const char* kDefaultSkinName = "default";
-constexpr const char* kConstraintKinds[] = {"ik", "transform", "path", "physics"};
 // Mesh vertices are drawn with 16-bit indices.
 constexpr std::size_t kMaxMeshVertices = std::numeric_limits<std::uint16_t>::max();
+// Far beyond any export; keeps a hostile file from asking for millions of pictures.
+constexpr int kMaxSequenceFrames = 10000;
+constexpr int kMaxSequenceDigits = 9;
 
 std::string quoted(const char* kind, const std::string& name) {
     return std::string(kind) + " '" + name + "'";
@@ -74,10 +78,6 @@ SlotBlendMode parseBlendMode(const std::string& text, bool& known) {
     return SlotBlendMode::Normal;
 }
 
-bool isNonEmptyContainer(const rapidjson::Value& value) {
-    return (value.IsArray() && !value.Empty()) || (value.IsObject() && value.MemberCount() > 0);
-}
-
 // A linked mesh waits for its parent, which may sit in a skin read later.
 struct PendingLink {
     MeshAttachment* mesh;
@@ -118,13 +118,6 @@ public:
         readSkins(document);
         readEvents(document);
         readAnimations(document);
-        if (!_context.skipped.empty()) {
-            std::string list;
-            for (const std::string& feature : _context.skipped) {
-                list += (list.empty() ? "" : ", ") + feature;
-            }
-            _context.warn("read past what the engine does not play or draw: %s", list.c_str());
-        }
         return _data;
     }
 
@@ -196,6 +189,7 @@ private:
         bone.scaleY = detail::readFloat(_context, map, "scaleY", 1.0f, owner);
         bone.shearX = detail::readFloat(_context, map, "shearX", 0.0f, owner);
         bone.shearY = detail::readFloat(_context, map, "shearY", 0.0f, owner);
+        bone.skinRequired = detail::readBool(_context, map, "skin", false, owner);
         // 4.2 renamed "transform" to "inherit".
         const char* modeKey = map.HasMember("inherit") ? "inherit" : "transform";
         const std::string mode = detail::readString(_context, map, modeKey, "normal", owner);
@@ -244,7 +238,11 @@ private:
         }
         slot.color = detail::readColor(_context, map, "color", Color4F::WHITE, true, owner);
         if (map.IsObject() && map.HasMember("dark")) {
-            _context.skipped.insert("two-colour tint");
+            const char* dark = detail::readString(_context, map, "dark", owner);
+            slot.hasDarkColor = dark && detail::parseHexColor(dark, false, slot.darkColor);
+            if (!slot.hasDarkColor) {
+                _context.warn("%s: 'dark' is not an RRGGBB colour; no two-colour tint", owner.c_str());
+            }
         }
         slot.attachmentName = detail::readString(_context, map, "attachment", "", owner);
         const std::string blend = detail::readString(_context, map, "blend", "normal", owner);
@@ -257,16 +255,38 @@ private:
         return true;
     }
 
-    void noteConstraints(const rapidjson::Value& map, const char* suffix) {
-        if (!map.IsObject()) {
+    // The names a skin lists under `key`, as indices; names that find nothing are logged and left out.
+    template <typename FindIndex>
+    void readScopedList(const rapidjson::Value& map, const char* key, const std::string& owner,
+                        std::vector<int>& out, FindIndex findIndex) {
+        const rapidjson::Value* list = map.HasMember(key) ? detail::findArray(_context, map, key, owner) : nullptr;
+        if (!list) {
             return;
         }
-        for (const char* kind : kConstraintKinds) {
-            const auto member = map.FindMember(kind);
-            if (member != map.MemberEnd() && isNonEmptyContainer(member->value)) {
-                _context.skipped.insert(std::string(kind) + " constraints" + suffix);
+        for (const rapidjson::Value& name : list->GetArray()) {
+            const int index = name.IsString() ? findIndex(name.GetString()) : -1;
+            if (index < 0) {
+                _context.warn("%s: '%s' names nothing of that kind; left out", owner.c_str(), key);
+                continue;
             }
+            out.push_back(index);
         }
+    }
+
+    void readSkinScope(const rapidjson::Value& map, Skin& skin) {
+        const std::string owner = "skin '" + skin.getName() + "'";
+        const SkeletonData& data = *_data;
+        Skin::Scoped& scoped = skin.getScoped();
+        readScopedList(map, "bones", owner, scoped.bones,
+                       [&](const std::string& name) { return data.findBoneIndex(name); });
+        readScopedList(map, "ik", owner, scoped.ikConstraints,
+                       [&](const std::string& name) { return data.findIkConstraintIndex(name); });
+        readScopedList(map, "transform", owner, scoped.transformConstraints,
+                       [&](const std::string& name) { return data.findTransformConstraintIndex(name); });
+        readScopedList(map, "path", owner, scoped.pathConstraints,
+                       [&](const std::string& name) { return data.findPathConstraintIndex(name); });
+        readScopedList(map, "physics", owner, scoped.physicsConstraints,
+                       [&](const std::string& name) { return data.findPhysicsConstraintIndex(name); });
     }
 
     void readSkins(const rapidjson::Value& root) {
@@ -284,8 +304,9 @@ private:
                     _context.warn("skins[]: 'name' is missing; skin skipped");
                     continue;
                 }
-                noteConstraints(skin, "");
-                readSkin(name, attachments);
+                if (Skin* read = readSkin(name, attachments)) {
+                    readSkinScope(skin, *read);
+                }
             }
         } else if (skins.IsObject()) {
             for (const auto& skin : skins.GetObject()) {
@@ -302,10 +323,11 @@ private:
         }
     }
 
-    void readSkin(const std::string& name, const rapidjson::Value* attachments) {
+    // The skin read, or null when its name was taken.
+    Skin* readSkin(const std::string& name, const rapidjson::Value* attachments) {
         if (_data->findSkin(name)) {
             _context.warn("skin '%s': the name is used twice; the second is skipped", name.c_str());
-            return;
+            return nullptr;
         }
         auto skin = std::make_unique<Skin>(name, _data->slots.size());
         if (attachments) {
@@ -333,6 +355,7 @@ private:
             }
         }
         _data->skins.push_back(std::move(skin));
+        return _data->skins.back().get();
     }
 
     std::unique_ptr<Attachment> readAttachment(const rapidjson::Value& map, const std::string& key,
@@ -356,9 +379,11 @@ private:
         if (type == "path") {
             return readPathAttachment(map, name, owner);
         }
-        if (type == "clipping" || type == "point") {
-            _context.skipped.insert(type + " attachments");
-            return nullptr;
+        if (type == "clipping") {
+            return readClipping(map, name, owner);
+        }
+        if (type == "point") {
+            return readPoint(map, name, owner);
         }
         _context.warn("%s: 'type' %s is unknown; skipped", owner.c_str(), type.c_str());
         return nullptr;
@@ -377,7 +402,27 @@ private:
         region->width = detail::readFloat(_context, map, "width", 32.0f, owner) * scale;
         region->height = detail::readFloat(_context, map, "height", 32.0f, owner) * scale;
         region->color = detail::readColor(_context, map, "color", Color4F::WHITE, true, owner);
-        region->setRegion(findRegion(region->path, owner));
+        region->sequence = readSequence(map, owner);
+        if (!region->sequence) {
+            region->setRegion(findRegion(region->path, owner));
+            return region;
+        }
+        for (int i = 0; i < region->sequence->count; ++i) {
+            auto frame = std::make_unique<RegionAttachment>(name);
+            frame->path = region->sequence->frameName(region->path, i);
+            frame->x = region->x;
+            frame->y = region->y;
+            frame->rotation = region->rotation;
+            frame->scaleX = region->scaleX;
+            frame->scaleY = region->scaleY;
+            frame->width = region->width;
+            frame->height = region->height;
+            frame->color = region->color;
+            frame->setRegion(findRegion(frame->path, owner));
+            region->sequence->frames.push_back(std::move(frame));
+        }
+        // Bounds and outlines use the setup frame's corners.
+        region->setRegion(findRegion(region->sequence->frameName(region->path, region->sequence->setupIndex), owner));
         return region;
     }
 
@@ -391,6 +436,58 @@ private:
         }
         box->color = detail::readColor(_context, map, "color", Color4F::WHITE, true, owner);
         return box;
+    }
+
+    std::unique_ptr<Attachment> readClipping(const rapidjson::Value& map, const std::string& name,
+                                             const std::string& owner) {
+        auto clip = std::make_unique<ClippingAttachment>(name);
+        const int vertexCount = detail::readInt(_context, map, "vertexCount", 0, owner);
+        if (vertexCount < 3 || static_cast<std::size_t>(vertexCount) > kMaxMeshVertices ||
+            !readVertices(map, static_cast<std::size_t>(vertexCount), *clip, owner)) {
+            _context.warn("%s: needs 'vertexCount' >= 3 and matching 'vertices'; skipped", owner.c_str());
+            return nullptr;
+        }
+        if (const char* end = detail::readString(_context, map, "end", owner)) {
+            clip->endSlotIndex = _data->findSlotIndex(end);
+            if (clip->endSlotIndex < 0) {
+                _context.warn("%s: 'end' %s is not a slot; clips to the end of the draw order", owner.c_str(), end);
+            }
+        }
+        clip->color = detail::readColor(_context, map, "color", Color4F::WHITE, true, owner);
+        return clip;
+    }
+
+    std::unique_ptr<Attachment> readPoint(const rapidjson::Value& map, const std::string& name,
+                                          const std::string& owner) {
+        auto point = std::make_unique<PointAttachment>(name);
+        point->x = detail::readFloat(_context, map, "x", 0.0f, owner) * _context.scale;
+        point->y = detail::readFloat(_context, map, "y", 0.0f, owner) * _context.scale;
+        point->rotation = detail::readFloat(_context, map, "rotation", 0.0f, owner);
+        point->color = detail::readColor(_context, map, "color", Color4F::WHITE, true, owner);
+        return point;
+    }
+
+    // Null when the attachment has no "sequence"; logged and null when it is malformed.
+    std::unique_ptr<Sequence> readSequence(const rapidjson::Value& map, const std::string& owner) {
+        const rapidjson::Value* block = map.HasMember("sequence") ? detail::findObject(_context, map, "sequence", owner)
+                                                                  : nullptr;
+        if (!block) {
+            return nullptr;
+        }
+        auto sequence = std::make_unique<Sequence>();
+        sequence->count = detail::readInt(_context, *block, "count", 0, owner);
+        sequence->start = detail::readInt(_context, *block, "start", 1, owner);
+        sequence->digits = detail::readInt(_context, *block, "digits", 0, owner);
+        sequence->setupIndex = detail::readInt(_context, *block, "setup", 0, owner);
+        if (sequence->count < 1 || sequence->count > kMaxSequenceFrames || sequence->start < 0 ||
+            sequence->start > kMaxSequenceFrames || sequence->digits < 0 || sequence->digits > kMaxSequenceDigits ||
+            sequence->setupIndex < 0 || sequence->setupIndex >= sequence->count) {
+            _context.warn("%s: 'sequence' needs 1..%d frames and a setup frame among them; the path's own picture "
+                          "is drawn",
+                          owner.c_str(), kMaxSequenceFrames);
+            return nullptr;
+        }
+        return sequence;
     }
 
     std::unique_ptr<Attachment> readPathAttachment(const rapidjson::Value& map, const std::string& name,
@@ -437,7 +534,20 @@ private:
                           owner.c_str());
             return nullptr;
         }
-        mesh->setRegion(findRegion(mesh->path, owner));
+        mesh->sequence = readSequence(map, owner);
+        if (!mesh->sequence) {
+            mesh->setRegion(findRegion(mesh->path, owner));
+            return mesh;
+        }
+        for (int i = 0; i < mesh->sequence->count; ++i) {
+            auto frame = std::make_unique<MeshAttachment>(name);
+            frame->path = mesh->sequence->frameName(mesh->path, i);
+            frame->color = mesh->color;
+            frame->copyGeometryFrom(*mesh);
+            frame->setRegion(findRegion(frame->path, owner));
+            mesh->sequence->frames.push_back(std::move(frame));
+        }
+        mesh->setRegion(findRegion(mesh->sequence->frameName(mesh->path, mesh->sequence->setupIndex), owner));
         return mesh;
     }
 
@@ -570,9 +680,6 @@ private:
             event.audioPath = detail::readString(_context, entry.value, "audio", "", owner);
             event.volume = detail::readFloat(_context, entry.value, "volume", 1.0f, owner);
             event.balance = detail::readFloat(_context, entry.value, "balance", 0.0f, owner);
-            if (!event.audioPath.empty()) {
-                _context.skipped.insert("event audio");
-            }
             _data->events.push_back(std::move(event));
         }
     }

@@ -12,8 +12,7 @@ namespace eng {
 class Atlas;
 
 // Reads skeleton JSON as editors export it, in the 3.8 layout and the 4.x layout of the same
-// timelines. Constraints and features that are not drawn (clipping, paths, points) are read past
-// with one warning per file.
+// timelines.
 class SkeletonJson {
 public:
     // The picture an attachment's path names, or null when there is none. Borrowed: it must stay

@@ -26,9 +26,21 @@ public:
     }
     std::size_t getSlotCount() const { return _bySlot.size(); }
 
+    // Skin-scoped bones and constraints this skin switches on, as indices into the data's lists.
+    struct Scoped {
+        std::vector<int> bones;
+        std::vector<int> ikConstraints;
+        std::vector<int> transformConstraints;
+        std::vector<int> pathConstraints;
+        std::vector<int> physicsConstraints;
+    };
+    Scoped& getScoped() { return _scoped; }
+    const Scoped& getScoped() const { return _scoped; }
+
 private:
     std::string _name;
     std::vector<std::unordered_map<std::string, std::unique_ptr<Attachment>>> _bySlot;
+    Scoped _scoped;
 };
 
 } // namespace eng

@@ -2,7 +2,7 @@
 
 namespace eng {
 
-Slot::Slot(const SlotData& data, Bone& bone) : _data(&data), _bone(&bone), _color(data.color) {}
+Slot::Slot(const SlotData& data, Bone& bone) : _data(&data), _bone(&bone), _color(data.color), _darkColor(data.darkColor) {}
 
 void Slot::setAttachment(const Attachment* attachment) {
     if (attachment == _attachment) {
@@ -10,6 +10,7 @@ void Slot::setAttachment(const Attachment* attachment) {
     }
     _attachment = attachment;
     _deform.clear();
+    _sequenceIndex = -1;
 }
 
 } // namespace eng

@@ -23,11 +23,20 @@ public:
     Color4F& getColor() { return _color; }
     const Color4F& getColor() const { return _color; }
     void setColor(const Color4F& color) { _color = color; }
+    // Used only when the data turns two-colour tint on.
+    Color4F& getDarkColor() { return _darkColor; }
+    const Color4F& getDarkColor() const { return _darkColor; }
+    void setDarkColor(const Color4F& color) { _darkColor = color; }
 
     // Null when the slot shows nothing. Borrowed from the skeleton data.
     const Attachment* getAttachment() const { return _attachment; }
     // A different attachment drops the deform of the previous one.
     void setAttachment(const Attachment* attachment);
+
+    // The frame of the attachment's sequence to show; -1 for its setup frame. Reset with the
+    // attachment.
+    int getSequenceIndex() const { return _sequenceIndex; }
+    void setSequenceIndex(int index) { _sequenceIndex = index; }
 
     // Deformed local vertices of the attachment (empty: none); see VertexAttachment.
     std::vector<float>& getDeform() { return _deform; }
@@ -37,8 +46,10 @@ private:
     const SlotData* _data;
     Bone* _bone;
     Color4F _color;
+    Color4F _darkColor;
     const Attachment* _attachment = nullptr;
     std::vector<float> _deform;
+    int _sequenceIndex = -1;
 };
 
 } // namespace eng

@@ -15,6 +15,9 @@ struct SlotData {
     int index = 0;
     int boneIndex = 0;
     Color4F color;
+    // Two-colour tint: what the picture's black turns into (rgb; alpha unused). Off when false.
+    bool hasDarkColor = false;
+    Color4F darkColor = Color4F(0.0f, 0.0f, 0.0f, 1.0f);
     // The setup attachment's key; empty for none.
     std::string attachmentName;
     SlotBlendMode blendMode = SlotBlendMode::Normal;

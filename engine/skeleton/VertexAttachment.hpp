@@ -38,4 +38,22 @@ private:
     const VertexAttachment* _deformAttachment = nullptr;
 };
 
+// The attachment as one made of vertices (mesh, outline, path, clipping), or null.
+inline const VertexAttachment* asVertexAttachment(const Attachment* attachment) {
+    if (!attachment) {
+        return nullptr;
+    }
+    switch (attachment->getType()) {
+    case AttachmentType::BoundingBox:
+    case AttachmentType::Mesh:
+    case AttachmentType::Path:
+    case AttachmentType::Clipping:
+        return static_cast<const VertexAttachment*>(attachment);
+    case AttachmentType::Region:
+    case AttachmentType::Point:
+        return nullptr;
+    }
+    return nullptr;
+}
+
 } // namespace eng

@@ -2,6 +2,7 @@
 
 #include "engine/skeleton/Atlas.hpp"
 #include "engine/skeleton/BoundingBoxAttachment.hpp"
+#include "engine/skeleton/ClippingAttachment.hpp"
 #include "engine/skeleton/MeshAttachment.hpp"
 #include "engine/skeleton/RegionAttachment.hpp"
 #include "engine/skeleton/Skeleton.hpp"
@@ -321,12 +322,11 @@ TEST(SkeletonJson, AnAttachmentNameRepeatedInItsSlotKeepsTheFirstAndIsLogged) {
     EXPECT_EQ(static_cast<const eng::MeshAttachment*>(copy)->vertexCount, 3);
 }
 
-TEST(SkeletonJson, ConstraintsAreReadAndUndrawnFeaturesReadPastWithOneWarning) {
+TEST(SkeletonJson, ConstraintsClippingAndPointsAreReadWithoutWarnings) {
     test::LogCapture log;
     const auto data = test::loadSkeleton("constraints.json");
     ASSERT_NE(data, nullptr);
-    ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_TRUE(log.contains({"constraints.json", "clipping attachments"})) << log.lines()[0];
+    EXPECT_TRUE(log.lines().empty()) << log.lines()[0];
     EXPECT_EQ(data->ikConstraints.size(), 1u);
     EXPECT_EQ(data->transformConstraints.size(), 1u);
     EXPECT_EQ(data->pathConstraints.size(), 1u);
@@ -337,7 +337,10 @@ TEST(SkeletonJson, ConstraintsAreReadAndUndrawnFeaturesReadPastWithOneWarning) {
     EXPECT_NEAR(skeleton.findBone("target")->getWorldX(), 40.0f, kTolerance);
     EXPECT_NEAR(skeleton.findBone("target")->getWorldY(), -45.0f, kTolerance);
     EXPECT_NEAR(skeleton.findBone("thigh")->getRotation(), -90.0f + 22.5f, kTolerance);
-    EXPECT_EQ(skeleton.findSlot("clip")->getAttachment(), nullptr);
+    const eng::Attachment* clip = skeleton.findSlot("clip")->getAttachment();
+    ASSERT_NE(clip, nullptr);
+    ASSERT_EQ(clip->getType(), eng::AttachmentType::Clipping);
+    EXPECT_EQ(static_cast<const eng::ClippingAttachment*>(clip)->endSlotIndex, data->findSlotIndex("spot"));
 }
 
 TEST(SkeletonJson, ContentMistakesBelowTheSkeletonAreLoggedAndLeftOut) {

@@ -3,10 +3,12 @@
 #include "engine/skeleton/AnimationState.hpp"
 #include "engine/skeleton/Atlas.hpp"
 #include "engine/skeleton/BoundingBoxAttachment.hpp"
+#include "engine/skeleton/ClippingAttachment.hpp"
 #include "engine/skeleton/MeshAttachment.hpp"
 #include "engine/skeleton/RegionAttachment.hpp"
 #include "engine/skeleton/Skeleton.hpp"
 #include "engine/skeleton/SkeletonBounds.hpp"
+#include "engine/skeleton/SkeletonClipping.hpp"
 #include "engine/skeleton/SkeletonJson.hpp"
 
 #include <algorithm>
@@ -79,6 +81,13 @@ private:
         return problem;
     }
 
+    static bool checkClipped(const eng::SkeletonClipping& clipping) {
+        const std::size_t count = clipping.getClippedPositions().size() / 2;
+        const auto& triangles = clipping.getClippedTriangles();
+        return clipping.getClippedUVs().size() == count * 2 && triangles.size() % 3 == 0 &&
+               std::all_of(triangles.begin(), triangles.end(), [&](std::uint16_t i) { return i < count; });
+    }
+
     static std::string checkWeights(const eng::VertexAttachment& shape, std::size_t boneCount) {
         if (!shape.isWeighted()) {
             return shape.vertices.size() == static_cast<std::size_t>(shape.vertexCount) * 2
@@ -107,10 +116,11 @@ private:
         for (const auto& skin : data.skins) {
             for (std::size_t slot = 0; slot < skin->getSlotCount(); ++slot) {
                 for (const auto& [key, attachment] : skin->getAttachments(static_cast<int>(slot))) {
-                    if (attachment->getType() == eng::AttachmentType::Region) {
+                    const eng::VertexAttachment* vertexShape = eng::asVertexAttachment(attachment.get());
+                    if (!vertexShape) {
                         continue;
                     }
-                    const auto& shape = static_cast<const eng::VertexAttachment&>(*attachment);
+                    const auto& shape = *vertexShape;
                     if (std::string problem = checkWeights(shape, data.bones.size()); !problem.empty()) {
                         return "attachment '" + key + "': " + problem;
                     }
@@ -134,7 +144,8 @@ private:
         return "";
     }
 
-    // What drawing walks over: the draw order and every shown attachment's vertices.
+    // What drawing walks over: the draw order, every shown attachment's vertices, and clipping
+    // them to the clipping attachments shown.
     static std::string checkPose(const eng::Skeleton& skeleton) {
         std::vector<const eng::Slot*> order(skeleton.getDrawOrder().begin(), skeleton.getDrawOrder().end());
         std::sort(order.begin(), order.end());
@@ -143,20 +154,42 @@ private:
             return "the draw order is not a permutation of the slots";
         }
         std::vector<float> vertices;
-        for (const eng::Slot& slot : skeleton.getSlots()) {
-            const eng::Attachment* attachment = slot.getAttachment();
+        eng::SkeletonClipping clipping;
+        for (const eng::Slot* slot : skeleton.getDrawOrder()) {
+            const eng::Attachment* attachment = slot->getAttachment();
             if (!attachment) {
+                clipping.clipEnd(slot);
                 continue;
             }
             if (attachment->getType() == eng::AttachmentType::Region) {
                 float corners[eng::RegionAttachment::kCorners * 2];
-                static_cast<const eng::RegionAttachment*>(attachment)
-                    ->computeWorldVertices(slot.getBone(), corners);
+                const auto* region = static_cast<const eng::RegionAttachment*>(attachment);
+                region->computeWorldVertices(slot->getBone(), corners);
+                if (clipping.isClipping()) {
+                    static constexpr std::uint16_t kQuad[6] = {0, 1, 2, 2, 1, 3};
+                    clipping.clipTriangles(corners, region->getUVs(), kQuad, 6);
+                }
+                clipping.clipEnd(slot);
                 continue;
             }
-            const auto* shape = static_cast<const eng::VertexAttachment*>(attachment);
-            vertices.assign(static_cast<std::size_t>(shape->vertexCount) * 2, 0.0f);
-            shape->computeWorldVertices(skeleton, slot, vertices.data());
+            const eng::VertexAttachment* shape = eng::asVertexAttachment(attachment);
+            if (shape) {
+                vertices.assign(static_cast<std::size_t>(shape->vertexCount) * 2, 0.0f);
+                shape->computeWorldVertices(skeleton, *slot, vertices.data());
+            }
+            if (attachment->getType() == eng::AttachmentType::Clipping) {
+                clipping.clipStart(skeleton, *slot, static_cast<const eng::ClippingAttachment&>(*attachment));
+            } else if (attachment->getType() == eng::AttachmentType::Mesh && clipping.isClipping()) {
+                const auto* mesh = static_cast<const eng::MeshAttachment*>(attachment);
+                if (mesh->hasRegion()) {
+                    clipping.clipTriangles(vertices.data(), mesh->getUVs().data(), mesh->triangles.data(),
+                                           mesh->triangles.size());
+                }
+            }
+            if (!checkClipped(clipping)) {
+                return "clipped triangles outside their vertices";
+            }
+            clipping.clipEnd(slot);
         }
         return "";
     }
