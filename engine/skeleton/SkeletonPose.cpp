@@ -55,7 +55,9 @@ void SkeletonPose::capture(const Skeleton& skeleton) {
     _slots.resize(slots.size());
     for (std::size_t i = 0; i < slots.size(); ++i) {
         _slots[i].color = slots[i].getColor();
+        _slots[i].darkColor = slots[i].getDarkColor();
         _slots[i].attachment = slots[i].getAttachment();
+        _slots[i].sequenceIndex = slots[i].getSequenceIndex();
         _slots[i].deform.assign(slots[i].getDeform().begin(), slots[i].getDeform().end());
     }
     _drawOrder.assign(skeleton.getDrawOrder().begin(), skeleton.getDrawOrder().end());
@@ -85,7 +87,9 @@ void SkeletonPose::restore(Skeleton& skeleton) const {
     std::vector<Slot>& slots = skeleton.getSlots();
     for (std::size_t i = 0; i < slots.size(); ++i) {
         slots[i].setColor(_slots[i].color);
+        slots[i].setDarkColor(_slots[i].darkColor);
         slots[i].setAttachment(_slots[i].attachment);
+        slots[i].setSequenceIndex(_slots[i].sequenceIndex);
         slots[i].getDeform().assign(_slots[i].deform.begin(), _slots[i].deform.end());
     }
     std::copy(_drawOrder.begin(), _drawOrder.end(), skeleton.getDrawOrder().begin());
@@ -126,8 +130,12 @@ void SkeletonPose::mixAllButBones(Skeleton& skeleton, const SkeletonPose& from, 
         const Color4F to = slot.getColor();
         slot.setColor({lerp(pose.color.r, to.r, weight), lerp(pose.color.g, to.g, weight),
                        lerp(pose.color.b, to.b, weight), lerp(pose.color.a, to.a, weight)});
+        const Color4F darkTo = slot.getDarkColor();
+        slot.setDarkColor({lerp(pose.darkColor.r, darkTo.r, weight), lerp(pose.darkColor.g, darkTo.g, weight),
+                           lerp(pose.darkColor.b, darkTo.b, weight), darkTo.a});
         if (!discreteFromTarget) {
             slot.setAttachment(pose.attachment);
+            slot.setSequenceIndex(pose.sequenceIndex);
         }
         std::vector<float>& deform = slot.getDeform();
         if (!discreteFromTarget && slot.getAttachment() == pose.attachment && deform.empty()) {

@@ -10,8 +10,8 @@ class Attachment;
 class Skeleton;
 class Slot;
 
-// A copy of everything animations set on a skeleton: local bone poses, slot colours, attachments
-// and deforms, the draw order and the constraints' animated values. Crossfades and partial
+// A copy of everything animations set on a skeleton: local bone poses, slot colours, attachments,
+// sequence frames and deforms, the draw order and the constraints' animated values. Crossfades and partial
 // entries blend the skeleton toward or from such copies. Buffers are kept between uses, so
 // capturing the same skeleton again does not allocate.
 class SkeletonPose {
@@ -36,7 +36,9 @@ private:
     };
     struct SlotPose {
         Color4F color;
+        Color4F darkColor;
         const Attachment* attachment;
+        int sequenceIndex;
         std::vector<float> deform;
     };
 
