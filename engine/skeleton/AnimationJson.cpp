@@ -598,34 +598,9 @@ private:
             }
             moves.emplace_back(slotIndex, readInt(_context, entry, "offset", 0, timelineOwner));
         }
-        std::sort(moves.begin(), moves.end());
-        std::vector<int> order(static_cast<std::size_t>(slotCount), -1);
-        std::vector<int> unchanged;
-        int nextOriginal = 0;
-        for (std::size_t i = 0; i < moves.size(); ++i) {
-            const auto [slotIndex, offset] = moves[i];
-            const long target = static_cast<long>(slotIndex) + offset;
-            const bool repeated = i > 0 && moves[i - 1].first == slotIndex;
-            if (repeated || target < 0 || target >= slotCount ||
-                order[static_cast<std::size_t>(target)] != -1) {
-                _context.warn("%s: offsets do not form an order; key uses the setup order",
-                              timelineOwner.c_str());
-                return {};
-            }
-            while (nextOriginal < slotIndex) {
-                unchanged.push_back(nextOriginal++);
-            }
-            order[static_cast<std::size_t>(target)] = slotIndex;
-            ++nextOriginal;
-        }
-        while (nextOriginal < slotCount) {
-            unchanged.push_back(nextOriginal++);
-        }
-        for (int position = slotCount - 1; position >= 0; --position) {
-            if (order[static_cast<std::size_t>(position)] == -1) {
-                order[static_cast<std::size_t>(position)] = unchanged.back();
-                unchanged.pop_back();
-            }
+        std::vector<int> order = DrawOrderTimeline::orderFromMoves(std::move(moves), slotCount);
+        if (order.empty()) {
+            _context.warn("%s: offsets do not form an order; key uses the setup order", timelineOwner.c_str());
         }
         return order;
     }

@@ -4,6 +4,7 @@
 #include "engine/platform/FileUtils.hpp"
 #include "engine/skeleton/AnimationJson.hpp"
 #include "engine/skeleton/Atlas.hpp"
+#include "engine/skeleton/AttachmentPictures.hpp"
 #include "engine/skeleton/BoundingBoxAttachment.hpp"
 #include "engine/skeleton/ClippingAttachment.hpp"
 #include "engine/skeleton/ConstraintJson.hpp"
@@ -403,26 +404,7 @@ private:
         region->height = detail::readFloat(_context, map, "height", 32.0f, owner) * scale;
         region->color = detail::readColor(_context, map, "color", Color4F::WHITE, true, owner);
         region->sequence = readSequence(map, owner);
-        if (!region->sequence) {
-            region->setRegion(findRegion(region->path, owner));
-            return region;
-        }
-        for (int i = 0; i < region->sequence->count; ++i) {
-            auto frame = std::make_unique<RegionAttachment>(name);
-            frame->path = region->sequence->frameName(region->path, i);
-            frame->x = region->x;
-            frame->y = region->y;
-            frame->rotation = region->rotation;
-            frame->scaleX = region->scaleX;
-            frame->scaleY = region->scaleY;
-            frame->width = region->width;
-            frame->height = region->height;
-            frame->color = region->color;
-            frame->setRegion(findRegion(frame->path, owner));
-            region->sequence->frames.push_back(std::move(frame));
-        }
-        // Bounds and outlines use the setup frame's corners.
-        region->setRegion(findRegion(region->sequence->frameName(region->path, region->sequence->setupIndex), owner));
+        bindPictures(*region, [&](const std::string& path) { return findRegion(path, owner); });
         return region;
     }
 
@@ -535,19 +517,7 @@ private:
             return nullptr;
         }
         mesh->sequence = readSequence(map, owner);
-        if (!mesh->sequence) {
-            mesh->setRegion(findRegion(mesh->path, owner));
-            return mesh;
-        }
-        for (int i = 0; i < mesh->sequence->count; ++i) {
-            auto frame = std::make_unique<MeshAttachment>(name);
-            frame->path = mesh->sequence->frameName(mesh->path, i);
-            frame->color = mesh->color;
-            frame->copyGeometryFrom(*mesh);
-            frame->setRegion(findRegion(frame->path, owner));
-            mesh->sequence->frames.push_back(std::move(frame));
-        }
-        mesh->setRegion(findRegion(mesh->sequence->frameName(mesh->path, mesh->sequence->setupIndex), owner));
+        bindPictures(*mesh, [&](const std::string& path) { return findRegion(path, owner); });
         return mesh;
     }
 
