@@ -13,6 +13,7 @@
 #include "engine/skeleton/PathAttachment.hpp"
 #include "engine/skeleton/PointAttachment.hpp"
 #include "engine/skeleton/RegionAttachment.hpp"
+#include "engine/skeleton/SkeletonBinary.hpp"
 
 #include <rapidjson/error/en.h>
 
@@ -701,7 +702,11 @@ std::shared_ptr<SkeletonData> SkeletonJson::readFile(const std::string& path, fl
             return region ? &region->region : nullptr;
         };
     }
-    std::shared_ptr<SkeletonData> data = read(files->getStringFromFile(fullPath), path, scale, regions);
+    // Binary and JSON exports may carry either extension; the content decides.
+    const std::string content = files->getStringFromFile(fullPath);
+    std::shared_ptr<SkeletonData> data = SkeletonBinary::looksBinary(content)
+                                             ? SkeletonBinary::read(content, path, scale, regions)
+                                             : read(content, path, scale, regions);
     if (data && atlas) {
         for (const AtlasPage& page : atlas->getPages()) {
             if (page.texture) {

@@ -24,8 +24,9 @@ public:
     // the field, when the text is malformed.
     static std::shared_ptr<SkeletonData> read(const std::string& json, const std::string& sourceName,
                                               float scale, const RegionResolver& regions);
-    // Reads the file through FileUtils and binds the pictures from the atlas (null: none drawn);
-    // the data keeps the atlas's page textures alive.
+    // Reads the file through FileUtils, as JSON or, when its bytes are not JSON text, as a binary
+    // export (SkeletonBinary), and binds the pictures from the atlas (null: none drawn); the data
+    // keeps the atlas's page textures alive.
     static std::shared_ptr<SkeletonData> readFile(const std::string& path, float scale, const Atlas* atlas);
 };
 

@@ -20,10 +20,11 @@ constexpr std::uint32_t kDefaultSeed = 20241223;
 constexpr std::size_t kMaxStackedMutations = 4;
 constexpr std::size_t kMaxSpan = 32;
 
-const char* const kFixtures[] = {"pose.json",        "timelines38.json", "timelines4.json", "events.json",
-                                 "bounds.json",      "constraints.json", "meshes.json",     "draw.json",
-                                 "critter.json",     "component.json",   "meshes.atlas",    "draw.atlas",
-                                 "constraints4.json"};
+const char* const kFixtures[] = {"pose.json",         "timelines38.json", "timelines4.json", "events.json",
+                                 "bounds.json",       "constraints.json", "meshes.json",     "draw.json",
+                                 "critter.json",      "component.json",   "meshes.atlas",    "draw.atlas",
+                                 "constraints4.json", "attach.json",      "rig4.json",       "rig42.skel",
+                                 "rig38.skel"};
 
 const char* const kOddNumbers[] = {"-1",
                                    "0",

@@ -7,6 +7,7 @@
 #include "engine/skeleton/MeshAttachment.hpp"
 #include "engine/skeleton/RegionAttachment.hpp"
 #include "engine/skeleton/Skeleton.hpp"
+#include "engine/skeleton/SkeletonBinary.hpp"
 #include "engine/skeleton/SkeletonBounds.hpp"
 #include "engine/skeleton/SkeletonClipping.hpp"
 #include "engine/skeleton/SkeletonJson.hpp"
@@ -17,7 +18,7 @@
 
 namespace test {
 
-// Feeds one input to the atlas reader and the skeleton reader, then plays every animation that
+// Feeds one input to the atlas reader and both skeleton readers, then plays every animation that
 // loads through the whole runtime. Returns "" when all is well, else the broken promise the
 // drawing and hit-test code rely on (the sanitizers catch the rest).
 class SkeletonExercise {
@@ -32,16 +33,24 @@ public:
             }
         }
         const auto pictures = eng::Atlas::parse(kPictures, "", "pictures.atlas");
-        const auto data = eng::SkeletonJson::read(input, "fuzzed.json", 1.0f, [&](const std::string& path) {
+        const eng::SkeletonJson::RegionResolver regions = [&](const std::string& path) {
             const eng::AtlasRegion* region = pictures->findRegion(path);
             return region ? &region->region : static_cast<const eng::TextureRegion*>(nullptr);
-        });
-        return data ? play(data) : "";
+        };
+        // Both readers see every input: the loader picks one by content, and either must cope.
+        const auto data = eng::SkeletonJson::read(input, "fuzzed.json", 1.0f, regions);
+        const std::string problem = data ? play(data) : "";
+        if (!problem.empty()) {
+            return problem;
+        }
+        const auto binary = eng::SkeletonBinary::read(input, "fuzzed.skel", 1.0f, regions);
+        return binary ? play(binary) : "";
     }
 
 private:
     static constexpr const char* kPictures = "page.png\nsize: 64, 64\nred\n  xy: 0, 0\n  size: 8, 8\n"
-                                             "flag\n  rotate: true\n  xy: 8, 0\n  size: 16, 8\n";
+                                             "flag\n  rotate: true\n  xy: 8, 0\n  size: 16, 8\n"
+                                             "body\n  xy: 0, 8\n  size: 8, 8\npatch\n  xy: 8, 8\n  size: 8, 8\n";
     static constexpr float kSteps[] = {0.0f, 0.016f, 0.4f, 3.0f, 1000.0f};
 
     static std::string play(const std::shared_ptr<eng::SkeletonData>& data) {

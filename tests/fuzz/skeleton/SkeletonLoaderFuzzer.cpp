@@ -1,4 +1,4 @@
-// libFuzzer entry for skeleton JSON and text atlases: the same checks as the mutation test in the
+// libFuzzer entry for skeleton JSON, binary skeletons and text atlases: the same checks as the mutation test in the
 // normal suite, guided by coverage.
 #include "fuzz/skeleton/SkeletonExercise.hpp"
 
