@@ -1516,11 +1516,13 @@ private:
 } // namespace
 
 bool SkeletonBinary::looksBinary(const std::string& bytes) {
-    const auto first = std::find_if(bytes.begin(), bytes.end(), [](char c) {
-        return c != ' ' && c != '\t' && c != '\r' && c != '\n';
+    // Both layouts hold a control byte early: a string length (the 3.8 hash's, or the version's
+    // right after the 4.x hash). Text, JSON or not, goes to the JSON reader and its messages.
+    const std::size_t prefix = std::min<std::size_t>(bytes.size(), 16);
+    return std::any_of(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(prefix), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r';
     });
-    // A UTF-8 byte-order mark, or the opening brace, starts JSON text.
-    return first != bytes.end() && *first != '{' && static_cast<unsigned char>(*first) != 0xef;
 }
 
 std::shared_ptr<SkeletonData> SkeletonBinary::read(const std::string& bytes, const std::string& sourceName,

@@ -16,7 +16,7 @@ namespace eng {
 // the whole file with one log line naming it and the place.
 class SkeletonBinary {
 public:
-    // Whether the bytes are a binary export rather than JSON text (which opens with '{').
+    // Whether the bytes are a binary export rather than text (JSON, or a file given by mistake).
     static bool looksBinary(const std::string& bytes);
     // As SkeletonJson::read: `sourceName` names the file in log lines, `scale` multiplies every
     // length and position, `regions` binds the pictures (may be empty). Null on any error.

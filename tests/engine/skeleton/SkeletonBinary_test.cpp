@@ -91,7 +91,9 @@ TEST(SkeletonBinary, ABinaryAndAJsonExportGiveTheSamePoseAtTheSameTime) {
 TEST(SkeletonBinary, TheLoaderPicksTheReaderByTheFilesContent) {
     test::LogCapture log;
     EXPECT_TRUE(eng::SkeletonBinary::looksBinary(test::readFixture("rig42.skel")));
+    EXPECT_TRUE(eng::SkeletonBinary::looksBinary(test::readFixture("rig38.skel")));
     EXPECT_FALSE(eng::SkeletonBinary::looksBinary(" \n{\"bones\": []}"));
+    EXPECT_FALSE(eng::SkeletonBinary::looksBinary(test::readFixture("draw.atlas"))) << "text goes to the JSON reader";
     const auto data = eng::SkeletonJson::readFile(test::fixturePath("rig42.skel"), 2.0f, nullptr);
     ASSERT_NE(data, nullptr) << (log.lines().empty() ? "" : log.lines()[0]);
     EXPECT_FLOAT_EQ(data->bones[1].x, 10.0f) << "the scale reaches binary lengths";
