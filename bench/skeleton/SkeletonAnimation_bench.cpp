@@ -1,5 +1,5 @@
 // Cost of a skeleton of 30 bones and 30 slots, every bone and slot animated with bezier curves,
-// and of a rig posed by constraints (IK, transform, path, physics) with weighted meshes and a
+// and of a rig posed by constraints (IK, transform, path, physics) with clipped weighted meshes and a
 // crossfade: the node's update (time, setup reset, tracks, constraints, world transforms,
 // listeners), and a whole headless frame of it through the renderer. Allocations are counted
 // per frame.
@@ -60,11 +60,15 @@ std::string thirtyBoneSkeleton() {
 
 // Eight two-bone legs reaching for animated targets, a transform constraint holding a chain of
 // six followers at offsets, six bones on a closed path whose position is animated, a physics
-// tail, and a weighted mesh of 24 vertices on each leg. "walk" and "run" crossfade over 0.25 s.
+// tail, and a weighted mesh of 24 vertices on each leg, all clipped to a concave U of eight
+// corners. "walk" and "run" crossfade over 0.25 s.
 std::string constraintRig() {
     std::string bones = R"({"name": "root"}, {"name": "rail", "parent": "root"})";
-    std::string slots = R"({"name": "rail", "bone": "rail", "attachment": "rail"})";
-    std::string attachments = R"("rail": {"rail": {"type": "path", "closed": true, "vertexCount": 12,
+    std::string slots = R"({"name": "rail", "bone": "rail", "attachment": "rail"}, {"name": "clip", "bone": "root",
+        "attachment": "clip"})";
+    std::string attachments = R"("clip": {"clip": {"type": "clipping", "end": "leg7", "vertexCount": 8,
+        "vertices": [-40, 10, 40, 10, 40, -50, 10, -50, 10, -20, -10, -20, -10, -50, -40, -50]}},
+        "rail": {"rail": {"type": "path", "closed": true, "vertexCount": 12,
         "lengths": [50, 100, 150, 200], "vertices": [40, -22, 40, 0, 40, 22, 22, 40, 0, 40, -22, 40,
         -40, 22, -40, 0, -40, -22, -22, -40, 0, -40, 22, -40]}})";
     std::string ik;

@@ -3,6 +3,7 @@
 #include "engine/skeleton/ClippingAttachment.hpp"
 #include "engine/skeleton/Skeleton.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -119,22 +120,35 @@ void SkeletonClipping::clipEnd(const Slot* slot) {
 void SkeletonClipping::buildPieces() {
     _pieces.clear();
     _pieceEnds.clear();
+    _pieceBounds.clear();
     if (_polygon.size() < 6) {
         return;
     }
     if (isConvex(_polygon)) {
         _pieces = _polygon;
         _pieceEnds.push_back(_pieces.size());
-        return;
-    }
-    _polygonTriangles.clear();
-    triangulate(_polygon, _scratch, _polygonTriangles);
-    for (const std::uint16_t index : _polygonTriangles) {
-        _pieces.push_back(_polygon[index * 2u]);
-        _pieces.push_back(_polygon[index * 2u + 1]);
-        if (_pieces.size() % 6 == 0) {
-            _pieceEnds.push_back(_pieces.size());
+    } else {
+        _polygonTriangles.clear();
+        triangulate(_polygon, _scratch, _polygonTriangles);
+        for (const std::uint16_t index : _polygonTriangles) {
+            _pieces.push_back(_polygon[index * 2u]);
+            _pieces.push_back(_polygon[index * 2u + 1]);
+            if (_pieces.size() % 6 == 0) {
+                _pieceEnds.push_back(_pieces.size());
+            }
         }
+    }
+    std::size_t start = 0;
+    for (const std::size_t end : _pieceEnds) {
+        float bounds[4] = {_pieces[start], _pieces[start + 1], _pieces[start], _pieces[start + 1]};
+        for (std::size_t i = start; i < end; i += 2) {
+            bounds[0] = std::min(bounds[0], _pieces[i]);
+            bounds[1] = std::min(bounds[1], _pieces[i + 1]);
+            bounds[2] = std::max(bounds[2], _pieces[i]);
+            bounds[3] = std::max(bounds[3], _pieces[i + 1]);
+        }
+        _pieceBounds.insert(_pieceBounds.end(), bounds, bounds + 4);
+        start = end;
     }
 }
 
@@ -164,8 +178,16 @@ void SkeletonClipping::clipOneTriangle(const float* corners, const float* corner
     if (std::fabs(denominator) <= std::numeric_limits<float>::epsilon()) {
         return;
     }
+    const float minX = std::min({x0, x1, x2}), maxX = std::max({x0, x1, x2});
+    const float minY = std::min({y0, y1, y2}), maxY = std::max({y0, y1, y2});
     std::size_t pieceStart = 0;
-    for (const std::size_t pieceEnd : _pieceEnds) {
+    for (std::size_t piece = 0; piece < _pieceEnds.size(); ++piece) {
+        const std::size_t pieceEnd = _pieceEnds[piece];
+        const float* bounds = &_pieceBounds[piece * 4];
+        if (maxX < bounds[0] || maxY < bounds[1] || minX > bounds[2] || minY > bounds[3]) {
+            pieceStart = pieceEnd;
+            continue;
+        }
         _cut.assign(corners, corners + 6);
         // Sutherland-Hodgman: keep what lies left of each edge of the counter-clockwise piece.
         for (std::size_t e = pieceStart; e < pieceEnd && _cut.size() >= 6; e += 2) {

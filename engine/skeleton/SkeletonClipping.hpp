@@ -49,6 +49,8 @@ private:
     // Convex pieces: x, y pairs of each, one after another; _pieceEnds[i] is where piece i ends.
     std::vector<float> _pieces;
     std::vector<std::size_t> _pieceEnds;
+    // Each piece's bounding box (min x, min y, max x, max y), to pass over triangles far from it.
+    std::vector<float> _pieceBounds;
     std::vector<float> _cut;
     std::vector<float> _cutNext;
     std::vector<float> _clippedPositions;
