@@ -697,30 +697,35 @@ private:
         }
     }
 
+    // 4.2 flags of a region or mesh: its own path, colour and sequence, each when its bit is set.
+    template <typename WithPicture>
+    void readPicture42(WithPicture& attachment, std::uint8_t flags) {
+        attachment.path = flags & 16 ? stringRefOr(attachment.getName()) : attachment.getName();
+        attachment.color = flags & 32 ? _in.color() : Color4F::WHITE;
+        if (flags & 64) {
+            attachment.sequence = readSequence();
+        }
+    }
+
+    void readPlacement(RegionAttachment& region) {
+        region.x = _in.number() * _scale;
+        region.y = _in.number() * _scale;
+        region.scaleX = _in.number();
+        region.scaleY = _in.number();
+        region.width = _in.number() * _scale;
+        region.height = _in.number() * _scale;
+    }
+
     std::unique_ptr<Attachment> readRegion(const std::string& attachmentName, std::uint8_t flags) {
         auto region = std::make_unique<RegionAttachment>(attachmentName);
         if (at42()) {
-            region->path = flags & 16 ? stringRefOr(attachmentName) : attachmentName;
-            region->color = flags & 32 ? _in.color() : Color4F::WHITE;
-            if (flags & 64) {
-                region->sequence = readSequence();
-            }
+            readPicture42(*region, flags);
             region->rotation = flags & 128 ? _in.number() : 0.0f;
-            region->x = _in.number() * _scale;
-            region->y = _in.number() * _scale;
-            region->scaleX = _in.number();
-            region->scaleY = _in.number();
-            region->width = _in.number() * _scale;
-            region->height = _in.number() * _scale;
+            readPlacement(*region);
         } else {
             region->path = stringRefOr(attachmentName);
             region->rotation = _in.number();
-            region->x = _in.number() * _scale;
-            region->y = _in.number() * _scale;
-            region->scaleX = _in.number();
-            region->scaleY = _in.number();
-            region->width = _in.number() * _scale;
-            region->height = _in.number() * _scale;
+            readPlacement(*region);
             region->color = _in.color();
             if (atLeast41() && _in.boolean()) {
                 region->sequence = readSequence();
@@ -769,11 +774,7 @@ private:
     std::unique_ptr<Attachment> readMesh(const std::string& attachmentName, std::uint8_t flags) {
         auto mesh = std::make_unique<MeshAttachment>(attachmentName);
         if (at42()) {
-            mesh->path = flags & 16 ? stringRefOr(attachmentName) : attachmentName;
-            mesh->color = flags & 32 ? _in.color() : Color4F::WHITE;
-            if (flags & 64) {
-                mesh->sequence = readSequence();
-            }
+            readPicture42(*mesh, flags);
             mesh->hullLength = static_cast<int>(_in.varint());
             readVertexBlock(*mesh, (flags & 128) != 0);
             const std::size_t vertexCount = static_cast<std::size_t>(mesh->vertexCount);
