@@ -32,6 +32,8 @@ namespace {
 constexpr std::size_t kMaxMeshVertices = std::numeric_limits<std::uint16_t>::max();
 constexpr int kMaxSequenceFrames = 10000;
 constexpr std::size_t kMaxChannels = 7;
+// Deform keys store whole vertex arrays; a hostile file could ask for gigabytes with few bytes.
+constexpr std::size_t kMaxDeformValues = std::size_t{1} << 24;
 
 enum class Version { V38, V40, V41, V42 };
 
@@ -102,6 +104,7 @@ public:
         }
         return value;
     }
+    std::size_t remaining() const { return _size - std::min(_position, _size); }
     // A count of records that each take at least one byte.
     std::size_t count() {
         const std::uint32_t value = varint();
@@ -742,6 +745,10 @@ private:
             _in.fail("a mesh's triangles do not come in threes");
             return;
         }
+        if (indexCount > _in.remaining()) {
+            _in.fail("a mesh's triangles run past the end of the file");
+            return;
+        }
         mesh.triangles.resize(indexCount);
         for (std::uint16_t& index : mesh.triangles) {
             const std::uint32_t value = shorts ? _in.shortValue() : _in.varint();
@@ -775,8 +782,12 @@ private:
         auto mesh = std::make_unique<MeshAttachment>(attachmentName);
         if (at42()) {
             readPicture42(*mesh, flags);
-            mesh->hullLength = static_cast<int>(_in.varint());
+            const std::uint32_t hull = _in.varint();
             readVertexBlock(*mesh, (flags & 128) != 0);
+            if (hull > static_cast<std::uint32_t>(mesh->vertexCount)) {
+                _in.fail("a mesh's hull is longer than its vertices");
+            }
+            mesh->hullLength = static_cast<int>(std::min<std::uint32_t>(hull, kMaxMeshVertices));
             const std::size_t vertexCount = static_cast<std::size_t>(mesh->vertexCount);
             readUVs(*mesh, vertexCount);
             const long triangles = static_cast<long>(vertexCount) * 2 - mesh->hullLength - 2;
@@ -790,7 +801,11 @@ private:
             readUVs(*mesh, vertexCount);
             readTriangles(*mesh, _in.count(), true);
             readVertexBlock(*mesh, vertexCount);
-            mesh->hullLength = static_cast<int>(_in.varint());
+            const std::uint32_t hull = _in.varint();
+            if (hull > static_cast<std::uint32_t>(mesh->vertexCount)) {
+                _in.fail("a mesh's hull is longer than its vertices");
+            }
+            mesh->hullLength = static_cast<int>(std::min<std::uint32_t>(hull, kMaxMeshVertices));
             if (atLeast41() && _in.boolean()) {
                 mesh->sequence = readSequence();
             }
@@ -1363,6 +1378,11 @@ private:
         }
         const std::size_t length = static_cast<std::size_t>(vertices->getDeformLength());
         const std::size_t frameCount = _in.count();
+        _deformValues += length * frameCount;
+        if (_deformValues > kMaxDeformValues) {
+            _in.fail("deform keys hold more values than any export");
+            return;
+        }
         if (!is38()) {
             _in.varint();
         }
@@ -1513,6 +1533,7 @@ private:
     std::vector<std::string> _strings;
     std::vector<PendingLink> _links;
     std::vector<std::unique_ptr<SkeletonTimeline>> _timelines;
+    std::size_t _deformValues = 0;
 };
 } // namespace
 

@@ -118,8 +118,15 @@ TEST(SkeletonBinary, TruncatedAndOddFilesAreLoggedAndGiveNoData) {
     wrongVersion[10] = '5';
     std::string hugeCount = test::readFixture("rig42.skel");
     hugeCount.replace(hugeCount.size() - 12, 5, "\xff\xff\xff\xff\x0f");
+    // The mesh "patch": key, flags (mesh), hull 3, 3 vertices; a hull of 127 would ask for a
+    // negative number of triangles.
+    std::string longHull = test::readFixture("rig42.skel");
+    const std::size_t mesh = longHull.find(std::string("\x02\x02\x03\x03", 4));
+    ASSERT_NE(mesh, std::string::npos);
+    longHull[mesh + 2] = '\x7f';
     const Case cases[] = {
         {"an unknown version", wrongVersion, "not a binary export of version"},
+        {"a mesh hull longer than its vertices", longHull, "hull is longer than its vertices"},
         {"a count larger than the file", hugeCount, "not a readable binary export"},
         {"noise", std::string(64, '\xa5'), "not a binary export of version"},
     };
