@@ -25,6 +25,7 @@ namespace eng::detail {
 namespace {
 constexpr std::size_t kMaxChannels = 7;
 constexpr std::size_t kHandlesPerChannel = 4;
+constexpr std::size_t kMaxDeformValues = std::size_t{1} << 24;
 
 // A channel of a constraint timeline: the key's field, its value when absent (or, with
 // `sameAs` >= 0, that earlier channel's value) and whether lengths scale it.
@@ -519,6 +520,12 @@ private:
         }
         const VertexAttachment& vertexAttachment = *deformed;
         const std::size_t length = static_cast<std::size_t>(vertexAttachment.getDeformLength());
+        // Each key holds a whole vertex array; a few bytes per key must not ask for gigabytes.
+        if (keys.IsArray() && keys.Size() * length > kMaxDeformValues) {
+            _context.warn("%s: %u keys of %zu values are more than any export holds; skipped", timelineOwner.c_str(),
+                          keys.Size(), length);
+            return;
+        }
         std::vector<std::vector<float>> offsets;
         auto records =
             readKeyRecords(_context, keys, timelineOwner, [&](const rapidjson::Value& key, float*) {

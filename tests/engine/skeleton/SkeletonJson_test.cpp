@@ -343,6 +343,27 @@ TEST(SkeletonJson, ConstraintsClippingAndPointsAreReadWithoutWarnings) {
     EXPECT_EQ(static_cast<const eng::ClippingAttachment*>(clip)->endSlotIndex, data->findSlotIndex("spot"));
 }
 
+TEST(SkeletonJson, DeformKeysBeyondAnyExportsSizeAreSkipped) {
+    std::string vertices;
+    std::string uvs;
+    for (int v = 0; v < 30000; ++v) {
+        vertices += std::string(v ? ", " : "") + "0, 0";
+    }
+    uvs = vertices;
+    std::string keys;
+    for (int k = 0; k < 600; ++k) {
+        keys += std::string(k ? ", " : "") + "{}";
+    }
+    const std::string json = R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root"}],
+        "skins": [{"name": "default", "attachments": {"s": {"m": {"type": "mesh", "uvs": [)" + uvs +
+                             R"(], "triangles": [0, 1, 2], "vertices": [)" + vertices + R"(]}}}}],
+        "animations": {"a": {"deform": {"default": {"s": {"m": [)" + keys + "]}}}}}}";
+    test::LogCapture log;
+    const auto data = eng::SkeletonJson::read(json, "huge.json", 1.0f, {});
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(log.contains({"huge.json", "more than any export holds"}));
+}
+
 TEST(SkeletonJson, ContentMistakesBelowTheSkeletonAreLoggedAndLeftOut) {
     const char* json = R"({"bones": [{"name": "root", "x": "far"}],
         "slots": [{"name": "s", "bone": "root", "color": "red", "blend": "glow"}],
