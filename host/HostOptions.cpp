@@ -87,6 +87,9 @@ std::optional<HostOptions> parseHostOptions(int argc, const char* const* argv, s
             options.drawEveryFrame = true;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
+        } else if (arg == "--autoplay=minigames") {
+            options.autoplay = true;
+            options.autoplayMiniGames = true;
         } else if (arg == "--strict") {
             options.strict = true;
         } else if (arg == "--record") {
@@ -164,6 +167,8 @@ Window and headless:
   --content DIR         the content tree to play (default: the one built with the program)
   --autoplay            the robot plays from launch by touches, keys and tilts, one picture per
                         step and DIR/storyboard.png; exits non-zero when a step stalls
+  --autoplay=minigames  the same, and at the first cooking step the robot opens each mini-game
+                        from the menu overlay, loses it, retries, wins it and comes back
   --seed N              seeds the robot's choices and the monkey's events (default 1); the same
                         seed, the same play
   --record FILE         write every input event as an input script, for --input

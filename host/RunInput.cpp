@@ -30,7 +30,8 @@ bool isTouch(const ScriptEvent& event) {
 RunInput::RunInput(const HostOptions& options, InputScript script)
     : _options(options), _script(std::move(script)), _deafScene(deafSceneForTests()) {
     if (_options.autoplay) {
-        _autoplay = std::make_unique<Autoplay>(static_cast<unsigned>(_options.seed));
+        _autoplay = std::make_unique<Autoplay>(
+            Autoplay::Settings{static_cast<unsigned>(_options.seed), _options.autoplayMiniGames});
     }
 }
 

@@ -13,6 +13,7 @@
 #include "autoplay/JamIngredientsPlayer.hpp"
 #include "autoplay/JamStirringPlayer.hpp"
 #include "autoplay/LoadingPlayer.hpp"
+#include "autoplay/MiniGameTour.hpp"
 #include "autoplay/PhotoPlayer.hpp"
 #include "autoplay/PouringPlayer.hpp"
 #include "autoplay/StirringPlayer.hpp"
@@ -80,7 +81,7 @@ std::string pictureName(std::size_t index, int scene, const std::string& step) {
 
 } // namespace
 
-Autoplay::Autoplay(unsigned seed) : _random(seed) {}
+Autoplay::Autoplay(const Settings& settings) : _miniGames(settings.miniGames), _random(settings.seed) {}
 
 Autoplay::~Autoplay() = default;
 
@@ -91,15 +92,26 @@ void Autoplay::stop(State state, std::string message) {
 
 void Autoplay::enterScene(int scene, int frame) {
     _scene = scene;
+    beginStep(frame);
+}
+
+void Autoplay::beginStep(int frame) {
     _stepStart = frame;
     _waitingFor.clear();
     _pictured = false;
-    _player = playerFor(scene);
+    _player = stepFor(_scene);
     if (!_player) {
         char line[96];
-        std::snprintf(line, sizeof line, "autoplay: no player for scene %d yet; stopping", scene);
+        std::snprintf(line, sizeof line, "autoplay: no player for scene %d yet; stopping", _scene);
         stop(State::Done, line);
     }
+}
+
+std::unique_ptr<StepPlayer> Autoplay::stepFor(int scene) const {
+    if (_miniGames && scene == MiniGameTour::kScene && _tourStepsDone < MiniGameTour::kStepCount) {
+        return MiniGameTour::step(_tourStepsDone);
+    }
+    return playerFor(scene);
 }
 
 std::vector<ScriptEvent> Autoplay::eventsAt(int frame) {
@@ -109,6 +121,9 @@ std::vector<ScriptEvent> Autoplay::eventsAt(int frame) {
     const int scene = GameLook::currentScene();
     if (scene != _scene) {
         enterScene(scene, frame);
+    } else if (_player && _player->finished()) {
+        ++_tourStepsDone;
+        beginStep(frame);
     }
     const int framesInStep = frame - _stepStart;
     if (!_player) {

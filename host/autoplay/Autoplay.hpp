@@ -23,7 +23,13 @@ public:
     };
     static constexpr int kLaunchScene = -1;
 
-    explicit Autoplay(unsigned seed);
+    struct Settings {
+        unsigned seed = 1;
+        // Plays the mini-game tour at its step before the step's own player.
+        bool miniGames = false;
+    };
+
+    explicit Autoplay(const Settings& settings);
     ~Autoplay();
 
     // The events to deliver before the frame's update (shots are written after it is drawn).
@@ -36,8 +42,13 @@ public:
 
 private:
     void enterScene(int scene, int frame);
+    void beginStep(int frame);
+    // The next step to play in the scene: the tour's while it lasts, then the scene's own.
+    std::unique_ptr<StepPlayer> stepFor(int scene) const;
     void stop(State state, std::string message);
 
+    bool _miniGames;
+    int _tourStepsDone = 0;
     std::mt19937 _random;
     GesturePlan _plan;
     std::unique_ptr<StepPlayer> _player;
