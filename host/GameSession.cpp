@@ -1,5 +1,6 @@
 #include "GameSession.hpp"
 
+#include "SceneManager.hpp"
 #include "UserDirectories.hpp"
 #include "WindowsManager.hpp"
 #include "engine/base/Log.hpp"
@@ -59,6 +60,8 @@ GameSession::GameSession(const HostOptions& options, const RegisterServices& reg
 bool GameSession::relaunch(eng::GLView* view) {
     WindowsManager::getInstance()->clearAllWindow();
     eng::Director::getInstance()->reset();
+    // Until the new launch shows its title, no step is on the screen.
+    SceneManager::getInstance()->setCurScene(SceneManager::kNoScene);
     _quitRequested = false;
     return launch(view);
 }

@@ -186,9 +186,12 @@ Headless only:
   --screenshot-every K  write a picture after every K-th frame
   --draw-every-frame    draw the screen on every frame (by default only the frames pictured)
   --monkey N            send N random events (taps, drags, back keys, tilts, shakes) in bursts;
-                        the run lasts until they are sent, and a game left by a back key restarts
-  --repeat N            play the input script N times in one process, --frames frames each,
-                        printing live objects, textures and resident memory after each play
+                        the run lasts until they are sent, and a game left by a back key restarts;
+                        with --autoplay, a burst storms the start of each step (the N events
+                        shared out over the steps) before the robot goes on
+  --repeat N            play the input script N times in one process, --frames frames each (with
+                        --autoplay, the robot's play from a new launch each time), printing live
+                        objects, textures and resident memory after each play
 
 Controls in the window:
   mouse                 the finger (press, drag, release)

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int kFindCat = 1;
-constexpr int kBoundSeconds = 150;
+constexpr int kBoundSeconds = 180;
 
 } // namespace
 

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int kFishing = 2;
-constexpr int kBoundSeconds = 200;
+constexpr int kBoundSeconds = 320;
 constexpr float kLookAheadStep = 1.0f / 60.0f;
 
 eng::Vec2 velocityOf(const Fish& fish, float windowWidth) {

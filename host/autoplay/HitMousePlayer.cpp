@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int kHitMouse = 0;
-constexpr int kBoundSeconds = 150;
+constexpr int kBoundSeconds = 270;
 
 bool mouseInBand(const MiniHitMouseScene& field, int path) {
     for (const Mouse* mouse : field.getLiveMice()) {

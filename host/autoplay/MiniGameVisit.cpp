@@ -9,6 +9,7 @@
 #include "minigames/MiniGamePreview.hpp"
 #include "minigames/MiniGameTable.hpp"
 #include "minigames/MiniLoadingLayer.hpp"
+#include "windows/MessageBoxWindow.hpp"
 #include "windows/WindowBase.hpp"
 
 namespace {
@@ -59,6 +60,17 @@ void MiniGameVisit::play(AutoplayTurn& turn) {
 }
 
 void MiniGameVisit::openFromTheStep(AutoplayTurn& turn) {
+    if (MessageBoxWindow* box = GameLook::runningLayer<MessageBoxWindow>()) {
+        // A box left open over the step (go home? the photo saved) is answered no, or OK.
+        turn.waitFor("the message box over the step to close");
+        std::optional<eng::Vec2> answer = GameLook::widgetCentre(box, "Button_No");
+        answer = answer ? answer : GameLook::widgetCentre(box, "Button_Ok");
+        if (answer) {
+            turn.tap(*answer);
+        }
+        turn.pause(kSettleFrames);
+        return;
+    }
     const WindowBase* menu = GameLook::shownWindow(EWINDOW_TYPE_MENU);
     if (menu && menu->isMiniGamePending()) {
         turn.waitFor("the mini-games to open after the overlay's button");

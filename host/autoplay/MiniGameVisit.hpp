@@ -17,6 +17,7 @@ class MiniGameVisit : public StepPlayer {
 public:
     enum class Outcome { Lost, Won };
 
+    // The bound leaves room for two rounds: a round that a storm spoils is played again.
     MiniGameVisit(int gameIndex, const std::string& gameName, Outcome outcome, int boundSeconds);
 
     const char* stepName() const override { return _stepName.c_str(); }
