@@ -18,20 +18,26 @@ RESULT = re.compile(r"gotoMiniGameScene result == (\d+)")
 SCENE = re.compile(r"SceneManager::showScene nType == (\d+)")
 
 
-class AutoplayMiniGamesTest(unittest.TestCase):
+class RobotRunTestCase(unittest.TestCase):
+    """A work folder per test, and runs of the program headless from a fresh data folder in it."""
+
     def setUp(self):
-        self.work = tempfile.mkdtemp(prefix="bramblo-autoplay-minigames-")
+        self.work = tempfile.mkdtemp(prefix="bramblo-robot-")
 
     def tearDown(self):
         shutil.rmtree(self.work, ignore_errors=True)
 
-    def play(self, program=PROGRAM, env=None):
+    def run_program(self, args, program=PROGRAM, env=None):
         out = os.path.join(self.work, "out")
-        command = [program, "--headless", "--autoplay=minigames", "--strict", "--out", out,
-                   "--data-dir", os.path.join(self.work, "data")]
-        result = subprocess.run(command, capture_output=True, text=True, timeout=600,
+        command = [program, "--headless", "--strict", "--out", out, "--data-dir", os.path.join(self.work, "data")]
+        result = subprocess.run(command + args, capture_output=True, text=True, timeout=600,
                                 env=dict(os.environ, **(env or {})))
         return result, out
+
+
+class AutoplayMiniGamesTest(RobotRunTestCase):
+    def play(self, program=PROGRAM, env=None):
+        return self.run_program(["--autoplay=minigames"], program, env)
 
     def tour(self, log):
         """The verdicts, the results and the steps shown, in the order the log has them."""

@@ -3,32 +3,20 @@
 players go, a back key that leaves the game launching it again in the same process; with
 --repeat each play ends with a line of live objects, cached textures and resident memory."""
 
-import os
 import re
-import shutil
-import subprocess
-import tempfile
 import unittest
 
-from autoplay_test import END_LINE, PROGRAM
-from autoplay_minigames_test import VERDICT
+from autoplay_minigames_test import VERDICT, RobotRunTestCase
+from autoplay_test import END_LINE
 
 STORMED = re.compile(r"autoplay: the monkey stormed (\d+) steps with (\d+) events \(seed (\d+)\)")
 RESTARTED = re.compile(r"bramblo: the game restarted (\d+) times")
 SOAK_LINE = re.compile(r"bramblo: play (\d+) of (\d+): (\d+) live objects, (\d+) textures, (\d+) MB resident")
 
 
-class AutoplayStormTest(unittest.TestCase):
-    def setUp(self):
-        self.work = tempfile.mkdtemp(prefix="bramblo-autoplay-storm-")
-
-    def tearDown(self):
-        shutil.rmtree(self.work, ignore_errors=True)
-
+class AutoplayStormTest(RobotRunTestCase):
     def play(self, args):
-        out = os.path.join(self.work, "out")
-        command = [PROGRAM, "--headless", "--strict", "--out", out, "--data-dir", os.path.join(self.work, "data")]
-        result = subprocess.run(command + args, capture_output=True, text=True, timeout=600)
+        result, _ = self.run_program(args)
         self.assertEqual(result.returncode, 0, result.stderr[-3000:])
         self.assertNotIn("not found:", result.stderr)
         return result
