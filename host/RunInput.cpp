@@ -28,7 +28,8 @@ bool isTouch(const ScriptEvent& event) {
 } // namespace
 
 RunInput::RunInput(const HostOptions& options, InputScript script, long stormEvents)
-    : _options(options), _script(std::move(script)), _stormEvents(stormEvents), _deafScene(deafSceneForTests()) {
+    : _options(options), _script(std::move(script)), _stormEvents(stormEvents),
+      _deafScene(deafSceneForTests()) {
     _autoplay = newRobot();
 }
 

@@ -20,7 +20,6 @@
 #include "autoplay/StirringPlayer.hpp"
 #include "autoplay/StrawPlayer.hpp"
 #include "autoplay/TitlePlayer.hpp"
-
 #include "engine/scene/Director.hpp"
 
 #include <cstdio>

@@ -13,7 +13,8 @@ constexpr int kBoundSeconds = 180;
 
 } // namespace
 
-FindCatPlayer::FindCatPlayer(Outcome outcome) : MiniGameVisit(kFindCat, "find the cat", outcome, kBoundSeconds) {}
+FindCatPlayer::FindCatPlayer(Outcome outcome)
+    : MiniGameVisit(kFindCat, "find the cat", outcome, kBoundSeconds) {}
 
 void FindCatPlayer::playRound(AutoplayTurn& turn, MiniBaseLayer& game) {
     const auto* boxes = dynamic_cast<const MiniFindCatScene*>(&game);

@@ -67,7 +67,8 @@ void FishingPlayer::playRound(AutoplayTurn& turn, MiniBaseLayer& game) {
         return;
     }
     const Fish* fish = firstFishOnACast(*sea);
-    if (fish && MiniFishingScene::fishLevelDatas[static_cast<std::size_t>(fish->getFishID())].kind == wanted) {
+    if (fish &&
+        MiniFishingScene::fishLevelDatas[static_cast<std::size_t>(fish->getFishID())].kind == wanted) {
         // A tap anywhere on the sea casts.
         const eng::Size window = eng::Director::getInstance()->getWinSize();
         turn.tap({window.width / 2, window.height * 0.4f});

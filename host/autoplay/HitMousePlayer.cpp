@@ -13,7 +13,8 @@ constexpr int kBoundSeconds = 270;
 
 bool mouseInBand(const MiniHitMouseScene& field, int path) {
     for (const Mouse* mouse : field.getLiveMice()) {
-        if (mouse->getState() == MOUSESTATE_RUN && mouse->collisionRect().intersectsRect(field.getHitBand(path))) {
+        if (mouse->getState() == MOUSESTATE_RUN &&
+            mouse->collisionRect().intersectsRect(field.getHitBand(path))) {
             return true;
         }
     }
@@ -38,7 +39,8 @@ void tapPath(AutoplayTurn& turn, const MiniHitMouseScene& field, int path) {
 
 } // namespace
 
-HitMousePlayer::HitMousePlayer(Outcome outcome) : MiniGameVisit(kHitMouse, "hit the mouse", outcome, kBoundSeconds) {}
+HitMousePlayer::HitMousePlayer(Outcome outcome)
+    : MiniGameVisit(kHitMouse, "hit the mouse", outcome, kBoundSeconds) {}
 
 void HitMousePlayer::playRound(AutoplayTurn& turn, MiniBaseLayer& game) {
     const auto* field = dynamic_cast<const MiniHitMouseScene*>(&game);

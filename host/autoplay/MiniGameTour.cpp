@@ -9,7 +9,8 @@ namespace MiniGameTour {
 namespace {
 
 template <class Player> std::unique_ptr<StepPlayer> round(int index) {
-    return std::make_unique<Player>(index % 2 == 0 ? MiniGameVisit::Outcome::Lost : MiniGameVisit::Outcome::Won);
+    return std::make_unique<Player>(index % 2 == 0 ? MiniGameVisit::Outcome::Lost
+                                                   : MiniGameVisit::Outcome::Won);
 }
 
 } // namespace

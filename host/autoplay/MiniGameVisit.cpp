@@ -137,8 +137,8 @@ void MiniGameVisit::answerTheVerdict(AutoplayTurn& turn, MiniBaseLayer& game) {
     const bool wanted = won == playingToWin();
     if (wanted && !_verdictPictured) {
         _verdictPictured = true;
-        eng::log("autoplay: %s %s with %d coins of %d", _gameName.c_str(), won ? "won" : "lost", game.getScore(),
-                 MiniGameTable::getTarget(_gameIndex));
+        eng::log("autoplay: %s %s with %d coins of %d", _gameName.c_str(), won ? "won" : "lost",
+                 game.getScore(), MiniGameTable::getTarget(_gameIndex));
         turn.picture();
         return;
     }
@@ -149,11 +149,12 @@ void MiniGameVisit::answerTheVerdict(AutoplayTurn& turn, MiniBaseLayer& game) {
 
 void MiniGameVisit::leaveAnotherGame(AutoplayTurn& turn, MiniBaseLayer& game) {
     turn.waitFor("another mini-game to close");
-    if (game.getPanelState() == MiniBaseLayer::kPanelPlaying) {
+    const int panel = game.getPanelState();
+    if (panel == MiniBaseLayer::kPanelPlaying) {
         // The back key pauses it; the pause panel's Quit leaves.
         turn.back();
     } else if (eng::ui::Widget* quit = settledButton(
-                   game.getPanelState() == MiniBaseLayer::kPanelPause ? game.getPausePanel() : game.getGameOverPanel(),
+                   panel == MiniBaseLayer::kPanelPause ? game.getPausePanel() : game.getGameOverPanel(),
                    "Button_Quit")) {
         turn.tap(GameLook::centreOf(*quit));
     }
@@ -168,7 +169,7 @@ void MiniGameVisit::waitForTheWayOut(AutoplayTurn& turn) {
         return;
     }
     const MiniBaseLayer* game = GameLook::runningLayer<MiniBaseLayer>();
-    _finished = game && game->getGameIndex() == _gameIndex &&
-                game->getPanelState() != MiniBaseLayer::kPanelGameOver;
+    _finished =
+        game && game->getGameIndex() == _gameIndex && game->getPanelState() != MiniBaseLayer::kPanelGameOver;
     turn.waitFor("a new " + _gameName + " after Retry");
 }
