@@ -59,16 +59,31 @@ void MiniGameVisit::play(AutoplayTurn& turn) {
     }
 }
 
-void MiniGameVisit::openFromTheStep(AutoplayTurn& turn) {
+bool MiniGameVisit::closeWhatCoversTheStep(AutoplayTurn& turn) {
+    std::optional<eng::Vec2> close;
+    const char* cover = nullptr;
     if (MessageBoxWindow* box = GameLook::runningLayer<MessageBoxWindow>()) {
         // A box left open over the step (go home? the photo saved) is answered no, or OK.
-        turn.waitFor("the message box over the step to close");
-        std::optional<eng::Vec2> answer = GameLook::widgetCentre(box, "Button_No");
-        answer = answer ? answer : GameLook::widgetCentre(box, "Button_Ok");
-        if (answer) {
-            turn.tap(*answer);
-        }
-        turn.pause(kSettleFrames);
+        cover = "the message box";
+        close = GameLook::widgetCentre(box, "Button_No");
+        close = close ? close : GameLook::widgetCentre(box, "Button_Ok");
+    } else if (GameLook::shownWindow(EWINDOW_TYPE_SHARE)) {
+        cover = "the camera's share pop-up";
+        close = GameLook::widgetCentre(EWINDOW_TYPE_SHARE, "Button_close");
+    } else {
+        return false;
+    }
+    turn.waitFor(std::string(cover) + " over the step to close");
+    if (close) {
+        eng::log("autoplay: closing %s over the step", cover);
+        turn.tap(*close);
+    }
+    turn.pause(kSettleFrames);
+    return true;
+}
+
+void MiniGameVisit::openFromTheStep(AutoplayTurn& turn) {
+    if (closeWhatCoversTheStep(turn)) {
         return;
     }
     const WindowBase* menu = GameLook::shownWindow(EWINDOW_TYPE_MENU);

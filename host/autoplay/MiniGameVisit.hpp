@@ -37,6 +37,8 @@ private:
     // The overlay's button pops in as the step appears.
     static constexpr int kButtonAppearFrames = 60;
 
+    // What a storm may leave open over the step; false when nothing covers it.
+    bool closeWhatCoversTheStep(AutoplayTurn& turn);
     void openFromTheStep(AutoplayTurn& turn);
     void pickFromTheList(AutoplayTurn& turn, const MiniGame& list);
     void startFromThePreview(AutoplayTurn& turn, MiniGamePreview& preview);

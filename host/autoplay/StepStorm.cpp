@@ -3,13 +3,13 @@
 #include <algorithm>
 
 StepStorm::StepStorm(long events, int steps, std::uint32_t seed)
-    : _left(events), _share(std::max(kLeastShare, events / std::max(1, steps))), _seed(seed) {}
+    : _left(events), _share(std::max(kLeastShare, events / std::max(1, steps))), _seeds(seed) {}
 
 void StepStorm::start(float width, float height) {
     if (raging() || _left <= 0) {
         return;
     }
-    _monkey.emplace(std::min(_share, _left), _seed + static_cast<std::uint32_t>(_bursts), width, height);
+    _monkey.emplace(std::min(_share, _left), static_cast<std::uint32_t>(_seeds()), width, height);
     ++_bursts;
 }
 

@@ -5,11 +5,13 @@
 
 #include <cstdint>
 #include <optional>
+#include <random>
 #include <vector>
 
 // The monkey let loose on the robot's steps: at the start of each step a burst of random events,
 // its share of the run's budget, then a second for them to play out before the robot goes on;
-// until the budget is spent. Each burst's events come from the seed and the burst's number.
+// until the budget is spent. The bursts' own seeds are drawn from the run's seed, so that runs
+// of neighbouring seeds share no burst.
 class StepStorm {
 public:
     // No storm for a budget of 0 events; the budget is shared out over `steps` steps.
@@ -31,7 +33,7 @@ private:
 
     long _left;
     long _share;
-    std::uint32_t _seed;
+    std::mt19937 _seeds;
     std::optional<Monkey> _monkey;
     int _settling = 0;
     long _sent = 0;
