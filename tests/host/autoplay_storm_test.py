@@ -22,25 +22,26 @@ class AutoplayStormTest(RobotRunTestCase):
         return result
 
     def test_storms_at_each_step_leave_the_robot_playing_as_far_as_its_players_go(self):
-        result = self.play(["--autoplay", "--monkey", "2000", "--seed", "4"])
+        result = self.play(["--autoplay", "--monkey", "2000", "--seed", "5"])
         self.assertRegex(result.stdout, END_LINE)
         steps, events, seed = map(int, STORMED.search(result.stdout).groups())
         self.assertGreaterEqual(steps, 2)
         self.assertGreaterEqual(events, 2 * 40)
-        self.assertEqual(seed, 4)
+        self.assertEqual(seed, 5)
         # This seed's storms press the back key where it leaves the game.
         self.assertGreaterEqual(int(RESTARTED.search(result.stdout).group(1)), 1)
 
     def test_the_mini_game_tour_still_sees_every_verdict_under_storms(self):
-        result = self.play(["--autoplay=minigames", "--monkey", "3000", "--seed", "8"])
-        self.assertRegex(result.stdout, END_LINE)
-        self.assertIsNotNone(STORMED.search(result.stdout))
-        # This seed's storms leave the share pop-up and the go-home question open over the step.
-        for cover in ("the camera's share pop-up", "the message box"):
-            self.assertIn(f"autoplay: closing {cover} over the step", result.stderr)
-        verdicts = {found.group(1, 2) for found in VERDICT.finditer(result.stderr)}
-        self.assertEqual(verdicts, {(game, verdict) for game in ("hit the mouse", "find the cat", "fishing")
-                                    for verdict in ("lost", "won")})
+        # These seeds' storms leave the share pop-up, or the go-home question, open over the step.
+        for seed, cover in (("6", "the camera's share pop-up"), ("14", "the message box")):
+            with self.subTest(seed=seed):
+                result = self.play(["--autoplay=minigames", "--monkey", "3000", "--seed", seed])
+                self.assertRegex(result.stdout, END_LINE)
+                self.assertIsNotNone(STORMED.search(result.stdout))
+                self.assertIn(f"autoplay: closing {cover} over the step", result.stderr)
+                verdicts = {found.group(1, 2) for found in VERDICT.finditer(result.stderr)}
+                self.assertEqual(verdicts, {(game, verdict) for game in ("hit the mouse", "find the cat", "fishing")
+                                            for verdict in ("lost", "won")})
 
     def test_a_soak_of_the_robot_prints_flat_counts_after_each_play(self):
         result = self.play(["--autoplay", "--repeat", "4"])
