@@ -62,7 +62,7 @@ void MiniGameVisit::play(AutoplayTurn& turn) {
 bool MiniGameVisit::closeWhatCoversTheStep(AutoplayTurn& turn) {
     std::optional<eng::Vec2> close;
     const char* cover = nullptr;
-    if (MessageBoxWindow* box = GameLook::runningLayer<MessageBoxWindow>()) {
+    if (MessageBoxWindow* box = GameLook::shownMessageBox()) {
         // A box left open over the step (go home? the photo saved) is answered no, or OK.
         cover = "the message box";
         close = GameLook::widgetCentre(box, "Button_No");

@@ -10,7 +10,10 @@ import subprocess
 import tempfile
 import unittest
 
-from autoplay_test import END_LINE, PROGRAM, TEST_PROGRAM, pictures_in
+from autoplay_test import PROGRAM, TEST_PROGRAM, pictures_in
+
+# How a robot's run ends well: the play over, or the first scene no player plays yet.
+END_LINE = re.compile(r"autoplay: (no player for scene \d+ yet; stopping|the play is over)")
 
 GAMES = ("hit the mouse", "find the cat", "fishing")
 VERDICT = re.compile(r"autoplay: (hit the mouse|find the cat|fishing) (lost|won) with (\d+) coins of (\d+)")
