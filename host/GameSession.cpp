@@ -1,11 +1,14 @@
 #include "GameSession.hpp"
 
+#include "SceneManager.hpp"
 #include "UserDirectories.hpp"
 #include "WindowsManager.hpp"
+#include "data/Player.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "engine/render/GLView.hpp"
 #include "engine/scene/Director.hpp"
+#include "props/SkGlassJamManager.hpp"
 
 #include <unistd.h>
 
@@ -57,8 +60,16 @@ GameSession::GameSession(const HostOptions& options, const RegisterServices& reg
 }
 
 bool GameSession::relaunch(eng::GLView* view) {
+    // The jars and pieces the play's singletons hold belong to the scenes about to end (their
+    // skeletons' data goes with them): the new launch starts a new play, as the way home does.
+    SkGlassJamManager::getInstance()->clearAllGlassJam();
+    Player* player = Player::getInstance();
+    player->resetPlayerInfo();
+    player->clearAllDecInfo();
     WindowsManager::getInstance()->clearAllWindow();
     eng::Director::getInstance()->reset();
+    // Until the new launch shows its title, no step is on the screen.
+    SceneManager::getInstance()->setCurScene(SceneManager::kNoScene);
     _quitRequested = false;
     return launch(view);
 }

@@ -59,7 +59,9 @@ std::string framePictureName(int frame) {
 HeadlessRunner::HeadlessRunner(const HostOptions& options, InputScript script)
     : _options(options), _script(std::move(script)) {
     if (_options.frames == 0) {
-        _options.frames = _options.autoplay ? kAutoplayFrames : kDefaultFrames;
+        // Storms lengthen the robot's play by the frames their events take.
+        _options.frames = _options.autoplay ? kAutoplayFrames + kStormFramesPerEvent * _options.monkeyEvents
+                                            : kDefaultFrames;
     }
     if (_options.outDir.empty()) {
         // Absolute like a given --out, so pictures read back are not looked up in the content.
@@ -93,7 +95,8 @@ int HeadlessRunner::run() {
         std::fprintf(stderr, "bramblo: %s\n", session.startProblem().c_str());
         return 1;
     }
-    RunInput input(_options, std::move(_script));
+    // The robot takes the monkey's events as storms at the starts of its steps.
+    RunInput input(_options, std::move(_script), _options.autoplay ? _options.monkeyEvents : 0);
     std::string error;
     if (!input.open(error)) {
         std::fprintf(stderr, "bramblo: %s\n", error.c_str());
@@ -130,7 +133,7 @@ int HeadlessRunner::run() {
 
     eng::Director* director = eng::Director::getInstance();
     std::optional<Monkey> monkey;
-    if (_options.monkeyEvents > 0) {
+    if (_options.monkeyEvents > 0 && !_options.autoplay) {
         const eng::Size area = director->getWinSize();
         monkey.emplace(_options.monkeyEvents, static_cast<std::uint32_t>(_options.seed), area.width,
                        area.height);
@@ -140,7 +143,14 @@ int HeadlessRunner::run() {
     int restarts = 0;
     bool left = false;
     std::set<int> scenes;
-    for (int play = 1; play <= _options.repeat && !left && !input.finished(); ++play) {
+    for (int play = 1; play <= _options.repeat && !left; ++play) {
+        // The robot plays each time from a launch; a stalled play ends the soak.
+        if (play > 1 && _options.autoplay) {
+            if (!input.playAgain()) {
+                break;
+            }
+            session.relaunch(view);
+        }
         int settling = kMonkeySettleFrames;
         for (int playFrame = 1;
              !input.finished() && (monkey ? !monkey->done() || settling-- > 0 : playFrame <= _options.frames);
@@ -175,11 +185,12 @@ int HeadlessRunner::run() {
                 continue;
             }
             // Monkeys and soaks go on: the game starts again in the same process, as after a relaunch.
-            if (!monkey && _options.repeat == 1) {
+            if (_options.monkeyEvents == 0 && _options.repeat == 1) {
                 left = true;
                 break;
             }
             session.relaunch(view);
+            input.relaunched();
             ++restarts;
         }
         if (_options.repeat > 1) {

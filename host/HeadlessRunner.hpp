@@ -14,6 +14,8 @@ public:
     static constexpr int kDefaultFrames = 600;
     // The robot stops by itself; this only ends a run that never does.
     static constexpr int kAutoplayFrames = 60 * 60 * 30;
+    // A monkey's bursts and their pauses take about four frames an event.
+    static constexpr int kStormFramesPerEvent = 4;
     static constexpr int kDefaultScreenshotEvery = 60;
     static constexpr const char* kDefaultOutDir = "bramblo-frames";
 

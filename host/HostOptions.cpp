@@ -87,6 +87,9 @@ std::optional<HostOptions> parseHostOptions(int argc, const char* const* argv, s
             options.drawEveryFrame = true;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
+        } else if (arg == "--autoplay=minigames") {
+            options.autoplay = true;
+            options.autoplayMiniGames = true;
         } else if (arg == "--strict") {
             options.strict = true;
         } else if (arg == "--record") {
@@ -164,6 +167,8 @@ Window and headless:
   --content DIR         the content tree to play (default: the one built with the program)
   --autoplay            the robot plays from launch by touches, keys and tilts, one picture per
                         step and DIR/storyboard.png; exits non-zero when a step stalls
+  --autoplay=minigames  the same, and at the first cooking step the robot opens each mini-game
+                        from the menu overlay, loses it, retries, wins it and comes back
   --seed N              seeds the robot's choices and the monkey's events (default 1); the same
                         seed, the same play
   --record FILE         write every input event as an input script, for --input
@@ -181,9 +186,12 @@ Headless only:
   --screenshot-every K  write a picture after every K-th frame
   --draw-every-frame    draw the screen on every frame (by default only the frames pictured)
   --monkey N            send N random events (taps, drags, back keys, tilts, shakes) in bursts;
-                        the run lasts until they are sent, and a game left by a back key restarts
-  --repeat N            play the input script N times in one process, --frames frames each,
-                        printing live objects, textures and resident memory after each play
+                        the run lasts until they are sent, and a game left by a back key restarts;
+                        with --autoplay, a burst storms the start of each step (the N events
+                        shared out over the steps) before the robot goes on
+  --repeat N            play the input script N times in one process, --frames frames each (with
+                        --autoplay, the robot's play from a new launch each time), printing live
+                        objects, textures and resident memory after each play
 
 Controls in the window:
   mouse                 the finger (press, drag, release)

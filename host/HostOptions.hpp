@@ -35,6 +35,9 @@ struct HostOptions {
     std::string frameTimesFile;
     // The robot plays from launch, with its choices drawn from the seed.
     bool autoplay = false;
+    // --autoplay=minigames: at the first cooking step the robot also plays each mini-game from
+    // the menu overlay, to a loss and to a win, before the step goes on.
+    bool autoplayMiniGames = false;
     // Writes every input event as an input script.
     std::string recordFile;
     // Missing content fails the run (always so in autoplay).

@@ -27,11 +27,18 @@ bool isTouch(const ScriptEvent& event) {
 
 } // namespace
 
-RunInput::RunInput(const HostOptions& options, InputScript script)
-    : _options(options), _script(std::move(script)), _deafScene(deafSceneForTests()) {
-    if (_options.autoplay) {
-        _autoplay = std::make_unique<Autoplay>(static_cast<unsigned>(_options.seed));
+RunInput::RunInput(const HostOptions& options, InputScript script, long stormEvents)
+    : _options(options), _script(std::move(script)), _stormEvents(stormEvents),
+      _deafScene(deafSceneForTests()) {
+    _autoplay = newRobot();
+}
+
+std::unique_ptr<Autoplay> RunInput::newRobot() const {
+    if (!_options.autoplay) {
+        return nullptr;
     }
+    return std::make_unique<Autoplay>(
+        Autoplay::Settings{static_cast<unsigned>(_options.seed), _options.autoplayMiniGames, _stormEvents});
 }
 
 bool RunInput::open(std::string& error) {
@@ -62,6 +69,20 @@ bool RunInput::finished() const {
     return _autoplay && _autoplay->state() != Autoplay::State::Playing;
 }
 
+void RunInput::relaunched() {
+    if (_autoplay) {
+        _autoplay->relaunched();
+    }
+}
+
+bool RunInput::playAgain() {
+    if (!_autoplay || _autoplay->state() == Autoplay::State::Stalled) {
+        return false;
+    }
+    _autoplay = newRobot();
+    return true;
+}
+
 int RunInput::finish(const std::string& outDir) {
     int status = 0;
     if (_autoplay) {
@@ -78,6 +99,11 @@ int RunInput::finish(const std::string& outDir) {
                                          ? std::string("autoplay: the run ended before the play did")
                                          : _autoplay->message();
         std::fprintf(stalled ? stderr : stdout, "%s\n", message.c_str());
+        const StepStorm& storm = _autoplay->storm();
+        if (storm.bursts() > 0) {
+            std::printf("autoplay: the monkey stormed %d steps with %ld events (seed %d)\n", storm.bursts(),
+                        storm.sent(), _options.seed);
+        }
         status = stalled ? 1 : 0;
     }
     if ((_options.strict || _autoplay) && !strictReport()) {

@@ -14,7 +14,8 @@
 // robot's verdict, its storyboard and, in strict runs, the content that was missing).
 class RunInput {
 public:
-    RunInput(const HostOptions& options, InputScript script);
+    // With the robot, `stormEvents` monkey events are stormed at the starts of its steps.
+    RunInput(const HostOptions& options, InputScript script, long stormEvents = 0);
 
     // False (with the reason) when the recording cannot be written.
     bool open(std::string& error);
@@ -24,15 +25,22 @@ public:
     void record(int frame, const ScriptEvent& event) { _recorder.record(frame, event); }
     // The robot has finished or stalled; the run stops after this frame.
     bool finished() const;
+    // The game was launched again in the same process.
+    void relaunched();
+    // A new robot for the next play of a soak, on a game launched again; false (the soak ends)
+    // when the last play stalled.
+    bool playAgain();
     // Reports the end of the run and gives its exit status.
     int finish(const std::string& outDir);
 
 private:
     bool strictReport() const;
+    std::unique_ptr<Autoplay> newRobot() const;
 
     HostOptions _options;
     InputScript _script;
     std::unique_ptr<Autoplay> _autoplay;
     InputRecorder _recorder;
+    long _stormEvents;
     int _deafScene;
 };

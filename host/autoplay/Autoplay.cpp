@@ -1,5 +1,6 @@
 #include "autoplay/Autoplay.hpp"
 
+#include "SceneManager.hpp"
 #include "WindowType.hpp"
 #include "autoplay/BlendingPlayer.hpp"
 #include "autoplay/CupPlayer.hpp"
@@ -13,11 +14,13 @@
 #include "autoplay/JamIngredientsPlayer.hpp"
 #include "autoplay/JamStirringPlayer.hpp"
 #include "autoplay/LoadingPlayer.hpp"
+#include "autoplay/MiniGameTour.hpp"
 #include "autoplay/PhotoPlayer.hpp"
 #include "autoplay/PouringPlayer.hpp"
 #include "autoplay/StirringPlayer.hpp"
 #include "autoplay/StrawPlayer.hpp"
 #include "autoplay/TitlePlayer.hpp"
+#include "engine/scene/Director.hpp"
 
 #include <cstdio>
 
@@ -64,6 +67,11 @@ std::unique_ptr<StepPlayer> playerFor(int scene) {
     }
 }
 
+// The launch and every step; the mini-game tour adds its rounds.
+int stepsInAPlay(bool miniGames) {
+    return 1 + SceneManager::kSceneCount + (miniGames ? MiniGameTour::kStepCount : 0);
+}
+
 std::string sceneName(int scene) {
     return scene == Autoplay::kLaunchScene ? "launch" : "scene " + std::to_string(scene);
 }
@@ -80,7 +88,9 @@ std::string pictureName(std::size_t index, int scene, const std::string& step) {
 
 } // namespace
 
-Autoplay::Autoplay(unsigned seed) : _random(seed) {}
+Autoplay::Autoplay(const Settings& settings)
+    : _miniGames(settings.miniGames), _random(settings.seed),
+      _storm(settings.stormEvents, stepsInAPlay(settings.miniGames), settings.seed) {}
 
 Autoplay::~Autoplay() = default;
 
@@ -91,24 +101,60 @@ void Autoplay::stop(State state, std::string message) {
 
 void Autoplay::enterScene(int scene, int frame) {
     _scene = scene;
+    beginStep(frame);
+}
+
+void Autoplay::beginStep(int frame) {
     _stepStart = frame;
     _waitingFor.clear();
     _pictured = false;
-    _player = playerFor(scene);
+    _player = stepFor(_scene);
     if (!_player) {
         char line[96];
-        std::snprintf(line, sizeof line, "autoplay: no player for scene %d yet; stopping", scene);
+        std::snprintf(line, sizeof line, "autoplay: no player for scene %d yet; stopping", _scene);
         stop(State::Done, line);
+        return;
     }
+    const eng::Size screen = eng::Director::getInstance()->getWinSize();
+    _storm.start(screen.width, screen.height);
+}
+
+void Autoplay::relaunched() {
+    _scene = kLaunchScene - 1;
+    _plan = GesturePlan();
+}
+
+std::unique_ptr<StepPlayer> Autoplay::stepFor(int scene) const {
+    if (_miniGames && scene == MiniGameTour::kScene && _tourStepsDone < MiniGameTour::kStepCount) {
+        return MiniGameTour::step(_tourStepsDone);
+    }
+    return playerFor(scene);
+}
+
+std::vector<ScriptEvent> Autoplay::stormAt(int frame) {
+    // The robot's last gesture ends before the storm; the step's time starts after it, and a
+    // scene the storm leads to is followed once it is over.
+    std::vector<ScriptEvent> events = _plan.busy(frame) ? _plan.take(frame) : _storm.nextFrame();
+    _stepStart = frame + 1;
+    return events;
 }
 
 std::vector<ScriptEvent> Autoplay::eventsAt(int frame) {
     if (_state != State::Playing) {
         return {};
     }
+    if (_storm.raging()) {
+        return stormAt(frame);
+    }
     const int scene = GameLook::currentScene();
     if (scene != _scene) {
         enterScene(scene, frame);
+    } else if (_player && _player->finished()) {
+        ++_tourStepsDone;
+        beginStep(frame);
+    }
+    if (_storm.raging()) {
+        return stormAt(frame);
     }
     const int framesInStep = frame - _stepStart;
     if (!_player) {

@@ -64,4 +64,12 @@ std::optional<eng::Vec2> widgetCentre(int windowType, const std::string& name) {
     return centreOf(*widget);
 }
 
+std::optional<eng::Vec2> widgetCentre(eng::Node* root, const std::string& name) {
+    eng::ui::Widget* widget = root ? eng::ui::Helper::seekWidgetByName(root, name) : nullptr;
+    if (!widget || !widget->isVisible()) {
+        return std::nullopt;
+    }
+    return centreOf(*widget);
+}
+
 } // namespace GameLook

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/base/Vec2.hpp"
+#include "engine/scene/Director.hpp"
+#include "engine/scene/Scene.hpp"
 
 #include <optional>
 #include <string>
@@ -34,5 +36,21 @@ eng::ui::Widget* shownWidget(const WindowBase* window, const std::string& name);
 eng::ui::Widget* shownWidget(int windowType, const std::string& name);
 // The centre of the window's visible widget of that name.
 std::optional<eng::Vec2> widgetCentre(int windowType, const std::string& name);
+// The centre of the visible widget of that name below the node (the node included).
+std::optional<eng::Vec2> widgetCentre(eng::Node* root, const std::string& name);
+
+// The running scene's layer of that type (the mini-games' screens each hold one), or null.
+template <class Layer> Layer* runningLayer() {
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    if (!scene) {
+        return nullptr;
+    }
+    for (eng::Node* child : scene->getChildren()) {
+        if (auto* layer = dynamic_cast<Layer*>(child)) {
+            return layer;
+        }
+    }
+    return nullptr;
+}
 
 } // namespace GameLook

@@ -56,10 +56,15 @@ TEST(HostOptions, ReadsTheRobotsOptions) {
     auto options = parse({"--autoplay", "--seed", "3", "--record", "play.txt", "--strict"}, error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->autoplay);
+    EXPECT_FALSE(options->autoplayMiniGames);
     EXPECT_EQ(options->seed, 3);
     EXPECT_EQ(options->recordFile, inWorkingFolder("play.txt"));
     EXPECT_TRUE(options->strict);
     EXPECT_EQ(parse({}, error)->seed, 1);
+    options = parse({"--autoplay=minigames"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_TRUE(options->autoplay);
+    EXPECT_TRUE(options->autoplayMiniGames);
 }
 
 TEST(HostOptions, RejectsBadValuesWithAReason) {
@@ -68,7 +73,7 @@ TEST(HostOptions, RejectsBadValuesWithAReason) {
         {"--frames"},       {"--screenshot-at", "1,,2"}, {"--screenshot-every", "often"},
         {"--monkey", "0"},  {"--seed", "x"},             {"--seed", "0"},
         {"--seed"},         {"--repeat"},                {"--record"},
-        {"--fly"}};
+        {"--fly"},          {"--autoplay=fishing"}};
     for (const auto& args : bad) {
         std::string error;
         EXPECT_FALSE(parse(args, error)) << args[0];
