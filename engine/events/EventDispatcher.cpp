@@ -233,6 +233,9 @@ void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
         const bool finished = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
         if (finished) {
             listener->releaseTouch(touch);
+            if (!listener->isActive()) {
+                _owedCancels.emplace_back(listener, touch);
+            }
         }
         if (listener->isActive()) {
             auto handler = phase == TouchPhase::Moved   ? listener->onTouchMoved
@@ -276,7 +279,27 @@ void EventDispatcher::queueAcceleration(const Acceleration& acceleration) {
     _queue.push_back(input);
 }
 
+void EventDispatcher::cancelOwedTouches() {
+    std::vector<std::pair<RefPtr<EventListener>, RefPtr<Touch>>> owed;
+    owed.swap(_owedCancels);
+    for (auto& [listener, touch] : owed) {
+        if (!listener->isRegistered()) {
+            continue;
+        }
+        if (!listener->isActive()) {
+            _owedCancels.emplace_back(std::move(listener), std::move(touch));
+            continue;
+        }
+        auto cancelled = static_cast<EventListenerTouchOneByOne*>(listener.get())->onTouchCancelled;
+        if (cancelled) {
+            EventTouch event(TouchPhase::Cancelled, touch.get());
+            cancelled(touch.get(), &event);
+        }
+    }
+}
+
 void EventDispatcher::dispatchQueuedInput() {
+    cancelOwedTouches();
     std::vector<QueuedInput> queued;
     queued.swap(_queue);
     for (const QueuedInput& input : queued) {
@@ -301,6 +324,7 @@ void EventDispatcher::dispatchQueuedInput() {
 void EventDispatcher::discardInput() {
     _queue.clear();
     _currentTouch.reset();
+    _owedCancels.clear();
 }
 
 void EventDispatcher::dispatchTouch(TouchPhase phase, const Vec2& location) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -48,7 +49,7 @@ public:
     void dispatchQueuedInput();
     // Delivers one touch phase of the single finger at once.
     void dispatchTouch(TouchPhase phase, const Vec2& location);
-    // Forgets queued input and the finger that is down (a clean slate for tests).
+    // Forgets queued input, the finger that is down and the cancels owed (a clean slate for tests).
     void discardInput();
 
 private:
@@ -65,11 +66,15 @@ private:
     void addListener(EventListener* listener);
     std::vector<RefPtr<EventListener>> listenersInOrder(Event::Type type) const;
     void dispatchTouchEvent(EventTouch* event);
+    void cancelOwedTouches();
     void dispatchToListener(EventListener* listener, Event* event);
 
     std::vector<RefPtr<EventListener>> _listeners;
     std::vector<QueuedInput> _queue;
     RefPtr<Touch> _currentTouch;
+    // Touches that finished while the listener that claimed them could hear nothing (its node paused
+    // or away from the running scene): it is told they were cancelled once it can hear again.
+    std::vector<std::pair<RefPtr<EventListener>, RefPtr<Touch>>> _owedCancels;
     unsigned long long _nextSequence = 0;
 };
 

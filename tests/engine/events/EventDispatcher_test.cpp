@@ -32,6 +32,7 @@ protected:
         };
         listener->onTouchMoved = [this, name](Touch*, Event*) { log.push_back(name + ":moved"); };
         listener->onTouchEnded = [this, name](Touch*, Event*) { log.push_back(name + ":ended"); };
+        listener->onTouchCancelled = [this, name](Touch*, Event*) { log.push_back(name + ":cancelled"); };
         dispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
         return listener;
     }
@@ -108,6 +109,33 @@ TEST_F(EventDispatcherTest, PausedHiddenFromAndRemovedNodesDuringDispatch) {
     paused->getAssociatedNode()->pause();
     driver.tap({1, 1});
     EXPECT_TRUE(log.empty());
+}
+
+TEST_F(EventDispatcherTest, AHeldTouchReleasedWhileItsNodeIsAwayIsCancelledWhenItComesBack) {
+    // The finger goes down on a step, the step's scene is left for another, the finger lifts there.
+    auto* held = addTouchNode("held", 0, true);
+    Node* node = held->getAssociatedNode();
+    driver.touchDown({1, 1});
+    driver.step();
+    node->pause();
+    driver.touchMove({3, 1});
+    driver.touchUp({3, 1});
+    driver.step(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"held:began"})) << "a paused node hears nothing";
+    node->resume();
+    driver.step(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"held:began", "held:cancelled"})) << "told once";
+
+    log.clear();
+    driver.touchDown({1, 1});
+    driver.step();
+    RefPtr<Node> gone(node);
+    node->removeFromParent();
+    driver.touchUp({1, 1});
+    driver.step();
+    gone.reset();
+    driver.step(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"held:began"})) << "a listener that went with its node owes nothing";
 }
 
 TEST_F(EventDispatcherTest, ListenersOfDestroyedNodesAreDropped) {
