@@ -54,7 +54,8 @@ PngRowReader::~PngRowReader() = default;
 bool PngRowReader::begin() {
     _png = std::make_unique<Png>();
     _png->source = {_bytes.data(), _bytes.size()};
-    _png->read = png_create_read_struct(PNG_LIBPNG_VER_STRING, &_png->problem, reportReadError, ignoreReadWarning);
+    _png->read =
+        png_create_read_struct(PNG_LIBPNG_VER_STRING, &_png->problem, reportReadError, ignoreReadWarning);
     _png->info = _png->read ? png_create_info_struct(_png->read) : nullptr;
     if (!_png->info) {
         log("PngRowReader: %s: out of memory", _sourceName.c_str());
@@ -67,7 +68,7 @@ bool PngRowReader::begin() {
         _png.reset();
         return false;
     }
-    _pixels.resize(rowBytes() * static_cast<std::size_t>(_height));
+    _pixels.reset(new std::uint8_t[rowBytes() * static_cast<std::size_t>(_height)]);
     return true;
 }
 
@@ -84,7 +85,8 @@ bool PngRowReader::readHeader() {
     const png_uint_32 height = png_get_image_height(png, info);
     const int depth = png_get_bit_depth(png, info);
     const int colour = png_get_color_type(png, info);
-    const bool plainGamma = !png_get_valid(png, info, PNG_INFO_gAMA) || png_get_valid(png, info, PNG_INFO_sRGB);
+    const bool plainGamma =
+        !png_get_valid(png, info, PNG_INFO_gAMA) || png_get_valid(png, info, PNG_INFO_sRGB);
     if (depth == 16 || png_get_interlace_type(png, info) != PNG_INTERLACE_NONE || !plainGamma ||
         png_get_valid(png, info, PNG_INFO_iCCP) || width == 0 || height == 0 || width > Image::kMaxSide ||
         height > Image::kMaxSide) {
@@ -111,7 +113,8 @@ bool PngRowReader::readRows(int rows) {
     png_structp png = _png->read;
     const int last = std::min(_height, _rowsRead + rows);
     if (setjmp(png_jmpbuf(png))) {
-        log("PngRowReader: %s: corrupt or truncated PNG data (%s)", _sourceName.c_str(), _png->problem.c_str());
+        log("PngRowReader: %s: corrupt or truncated PNG data (%s)", _sourceName.c_str(),
+            _png->problem.c_str());
         _png.reset();
         return false;
     }

@@ -29,10 +29,8 @@ public:
     int height() const { return _height; }
     int rowsRead() const { return _rowsRead; }
     bool hasAlpha() const { return _hasAlpha; }
-    std::uint8_t* rowData(int row) { return _pixels.data() + static_cast<std::size_t>(row) * rowBytes(); }
+    std::uint8_t* rowData(int row) { return _pixels.get() + static_cast<std::size_t>(row) * rowBytes(); }
     std::size_t rowBytes() const { return static_cast<std::size_t>(_width) * (_hasAlpha ? 4 : 3); }
-    // The whole picture once finished; the reader is empty afterwards.
-    std::vector<std::uint8_t> takePixels() { return std::move(_pixels); }
     // The undecoded file, for a whole read.
     const std::vector<std::uint8_t>& bytes() const { return _bytes; }
     const std::string& sourceName() const { return _sourceName; }
@@ -45,7 +43,8 @@ private:
     std::vector<std::uint8_t> _bytes;
     std::string _sourceName;
     std::unique_ptr<Png> _png;
-    std::vector<std::uint8_t> _pixels;
+    // Left uninitialised, so that its pages are first touched a band at a time as rows are decoded.
+    std::unique_ptr<std::uint8_t[]> _pixels;
     int _width = 0;
     int _height = 0;
     int _rowsRead = 0;

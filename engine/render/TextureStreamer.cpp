@@ -46,20 +46,31 @@ void TextureStreamer::clear() {
 bool TextureStreamer::work(double budgetMilliseconds) {
     // At least one slice a call, so that a budget used up elsewhere still lets reading go on.
     const double end = ThreadCpuClock::nowMilliseconds() + budgetMilliseconds;
-    do {
-        if (_jobs.empty()) {
-            return false;
+    bool firstSlice = true;
+    while (!_jobs.empty()) {
+        Job& job = *_jobs.front();
+        // Making the texture is one slice that may take the whole budget (the driver clears its
+        // storage): it only ever starts a frame's work.
+        if (!firstSlice && job.reader && !job.texture) {
+            break;
         }
-        if (advance(*_jobs.front())) {
+        if (advance(job)) {
             _jobs.pop_front();
         }
-    } while (ThreadCpuClock::nowMilliseconds() < end);
+        firstSlice = false;
+        if (ThreadCpuClock::nowMilliseconds() >= end) {
+            break;
+        }
+    }
     return !_jobs.empty();
 }
 
 bool TextureStreamer::advance(Job& job) {
     if (!job.reader) {
         return !startJob(job);
+    }
+    if (!job.texture) {
+        return !createTexture(job);
     }
     if (!job.reader->readRows(kRowsPerSlice)) {
         return true;
@@ -90,10 +101,18 @@ bool TextureStreamer::startJob(Job& job) {
         }
         return false;
     }
+    return true;
+}
+
+// False when the texture cannot be made, or the picture was cached meanwhile.
+bool TextureStreamer::createTexture(Job& job) {
+    if (TextureCache::getInstance()->getTextureForKey(job.fullPath)) {
+        return false;
+    }
     const bool alpha = job.reader->hasAlpha();
-    job.texture = Texture2D::createWithData(nullptr,
-                                            alpha ? Texture2D::PixelFormat::RGBA8888 : Texture2D::PixelFormat::RGB888,
-                                            job.reader->width(), job.reader->height(), alpha);
+    job.texture = Texture2D::createWithData(
+        nullptr, alpha ? Texture2D::PixelFormat::RGBA8888 : Texture2D::PixelFormat::RGB888,
+        job.reader->width(), job.reader->height(), alpha);
     return static_cast<bool>(job.texture);
 }
 

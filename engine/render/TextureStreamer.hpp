@@ -34,6 +34,7 @@ private:
     // One slice of the front job; true when the job is over (cached, skipped or failed).
     bool advance(Job& job);
     bool startJob(Job& job);
+    bool createTexture(Job& job);
     bool uploadBand(Job& job);
 
     std::deque<std::unique_ptr<Job>> _jobs;

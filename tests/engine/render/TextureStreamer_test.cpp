@@ -95,9 +95,11 @@ std::vector<std::uint8_t> texels(const eng::Texture2D* texture) {
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->getName(), 0);
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(texture->getPixelsWide()) * texture->getPixelsHigh() * 4);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(texture->getPixelsWide()) *
+                                     texture->getPixelsHigh() * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, texture->getPixelsWide(), texture->getPixelsHigh(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glReadPixels(0, 0, texture->getPixelsWide(), texture->getPixelsHigh(), GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     glDeleteFramebuffers(1, &framebuffer);
     return pixels;
@@ -156,6 +158,7 @@ TEST_F(TextureStreamerTest, APictureIsCachedOnlyWhenWholeAndThenServesTheCache) 
     eng::TextureStreamer streamer;
     streamer.add("rgba.png");
     EXPECT_TRUE(streamer.work(0.0)) << "the first slice reads the header";
+    EXPECT_TRUE(streamer.work(0.0)) << "the second makes the texture";
     EXPECT_TRUE(streamer.work(0.0));
     EXPECT_EQ(cache->getTextureForKey(fullPath), nullptr) << "16 of 37 rows";
     EXPECT_EQ(streamAll(streamer), 2) << "two slices more for the other 21 rows";
@@ -166,6 +169,22 @@ TEST_F(TextureStreamerTest, APictureIsCachedOnlyWhenWholeAndThenServesTheCache) 
     streamer.add("rgba.png");
     EXPECT_FALSE(streamer.work(0.0)) << "a cached picture is not read again";
     EXPECT_EQ(cache->getTextureCount(), 1u);
+}
+
+TEST_F(TextureStreamerTest, ATextureIsOnlyMadeAtTheStartOfAFramesWork) {
+    const std::string first = save("first.png", writePng(kKinds[0]));
+    const std::string second = save("second.png", writePng(kKinds[1]));
+    eng::TextureStreamer streamer;
+    streamer.add("first.png");
+    streamer.add("second.png");
+    constexpr double kAmpleBudget = 1000.0;
+    EXPECT_TRUE(streamer.work(kAmpleBudget)) << "the header is read, the texture waits for the next frame";
+    EXPECT_EQ(cache->getTextureCount(), 0u);
+    EXPECT_TRUE(streamer.work(kAmpleBudget));
+    EXPECT_NE(cache->getTextureForKey(first), nullptr) << "the texture made, every row follows";
+    EXPECT_EQ(cache->getTextureForKey(second), nullptr) << "the second texture waits for the next frame";
+    EXPECT_FALSE(streamer.work(kAmpleBudget));
+    EXPECT_NE(cache->getTextureForKey(second), nullptr);
 }
 
 TEST_F(TextureStreamerTest, MissingPicturesPassSilentlyAndBrokenOnesAreLoggedAndLeftOut) {
