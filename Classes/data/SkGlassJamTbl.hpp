@@ -47,6 +47,8 @@ private:
 class SkGlassJamTbl : public vex::Singleton<SkGlassJamTbl> {
 public:
     static constexpr const char* kFile = "Config/SkGlassJam.json";
+    // The jars on the shelf are the types 1..kJarCount.
+    static constexpr int kJarCount = 8;
 
     void loadTbl();
     void clearTbl();

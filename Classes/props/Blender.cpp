@@ -1,9 +1,10 @@
 #include "props/Blender.hpp"
+#include "windows/StepSkeletons.hpp"
 
 bool Blender::init() {
     return SkCookingTools::init() && initSkBlender();
 }
 
 bool Blender::initSkBlender() {
-    return initSkeleton("Ani/jiaobanqi_02.json", "Ani/jiaobanqi_02.atlas");
+    return initSkeleton(StepSkeletons::kBlender.json, StepSkeletons::kBlender.atlas);
 }

@@ -5,18 +5,10 @@
 #include "props/BoneEffect.hpp"
 #include "vex/Random.hpp"
 
+#include "windows/StepSkeletons.hpp"
 #include <string>
 
 namespace {
-
-constexpr const char* kBodyJson = "Ani/bingshaji.json";
-constexpr const char* kBodyAtlas = "Ani/bingshaji.atlas";
-constexpr const char* kButtonJson = "Ani/bingshaji_anniu.json";
-constexpr const char* kButtonAtlas = "Ani/bingshaji_anniu.atlas";
-constexpr const char* kBowlJson = "Ani/bingshaji_daocailiao.json";
-constexpr const char* kBowlAtlas = "Ani/bingshaji_daocailiao.atlas";
-constexpr const char* kDropJson = "Ani/bingshaji_jianchu.json";
-constexpr const char* kDropAtlas = "Ani/bingshaji_jianchu.atlas";
 
 constexpr const char* kLidClosed = "bingsha_kong";
 constexpr const char* kButtonOff = "off_anniu";
@@ -38,8 +30,8 @@ constexpr long kDropSpanX = 300;
 constexpr long kDropSpanY = 600;
 constexpr long kDropScaleSteps = 10;
 
-eng::SkeletonAnimation* createSkeleton(const char* json, const char* atlas) {
-    return eng::SkeletonAnimation::createWithJsonFile(json, atlas, 1.0f);
+eng::SkeletonAnimation* createSkeleton(const StepSkeletons::Files& files) {
+    return eng::SkeletonAnimation::createWithJsonFile(files.json, files.atlas, 1.0f);
 }
 
 float randomOffset(long span) {
@@ -59,7 +51,7 @@ bool BlenderTool::init() {
 }
 
 void BlenderTool::initSkBody() {
-    _skAniBody = createSkeleton(kBodyJson, kBodyAtlas);
+    _skAniBody = createSkeleton(StepSkeletons::kBlenderBody);
     if (!_skAniBody) {
         return;
     }
@@ -71,7 +63,7 @@ void BlenderTool::initSkBody() {
 }
 
 void BlenderTool::initSkBtn() {
-    _skAniBtn = createSkeleton(kButtonJson, kButtonAtlas);
+    _skAniBtn = createSkeleton(StepSkeletons::kBlenderButton);
     if (!_skAniBtn) {
         return;
     }
@@ -81,7 +73,7 @@ void BlenderTool::initSkBtn() {
 }
 
 void BlenderTool::initSkBowl() {
-    _skAniBowl = createSkeleton(kBowlJson, kBowlAtlas);
+    _skAniBowl = createSkeleton(StepSkeletons::kBlenderBowl);
     if (!_skAniBowl) {
         return;
     }
@@ -211,7 +203,7 @@ void BlenderTool::addDrop() {
     const float x = randomOffset(kDropSpanX);
     const float y = randomOffset(kDropSpanY);
     const float scale = static_cast<float>(vex::Random::below(kDropScaleSteps) + 1) / kDropScaleSteps;
-    eng::SkeletonAnimation* drop = createSkeleton(kDropJson, kDropAtlas);
+    eng::SkeletonAnimation* drop = createSkeleton(StepSkeletons::kBlenderDrop);
     if (!drop) {
         return;
     }

@@ -10,6 +10,7 @@
 #include "engine/skeleton/SkeletonAnimation.hpp"
 #include "engine/skeleton/TrackEntry.hpp"
 
+#include "windows/StepSkeletons.hpp"
 #include <iterator>
 #include <vector>
 
@@ -35,7 +36,8 @@ bool SkHand::init() {
 }
 
 bool SkHand::initHandAni() {
-    _skHandAni = eng::SkeletonAnimation::createWithJsonFile("Ani/shou.json", "Ani/shou.atlas", 1.0f);
+    _skHandAni = eng::SkeletonAnimation::createWithJsonFile(StepSkeletons::kHand.json,
+                                                            StepSkeletons::kHand.atlas, 1.0f);
     if (!_skHandAni) {
         eng::log("SkHand: no skeleton from Ani/shou.json");
         return false;

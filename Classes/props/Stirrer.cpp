@@ -1,9 +1,10 @@
 #include "props/Stirrer.hpp"
+#include "windows/StepSkeletons.hpp"
 
 bool Stirrer::init() {
     return SkCookingTools::init() && initSkStirrer();
 }
 
 bool Stirrer::initSkStirrer() {
-    return initSkeleton("Ani/jiaobanqi_01.json", "Ani/jiaobanqi_01.atlas");
+    return initSkeleton(StepSkeletons::kStirrer.json, StepSkeletons::kStirrer.atlas);
 }

@@ -6,7 +6,9 @@
 #include "engine/render/TextureCache.hpp"
 #include "engine/scene/Director.hpp"
 #include "engine/scene/Scheduler.hpp"
+#include "engine/skeleton/Atlas.hpp"
 #include "engine/ui/LayoutReader.hpp"
+#include "windows/StepSkeletons.hpp"
 
 #include <algorithm>
 
@@ -39,13 +41,13 @@ std::vector<int> StepPreloader::scenesAfter(int scene) {
 
 void StepPreloader::preloadAfter(int scene) {
     clear();
+    _shownFrame = eng::Director::getInstance()->getTotalFrames();
     for (int next : scenesAfter(scene)) {
         queueScene(next);
     }
     if (!_streamer.idle()) {
-        eng::Director::getInstance()->getScheduler()->schedule([this](float) { work(); }, this, 0.0f,
-                                                               eng::Scheduler::kRepeatForever, 0.0f, false,
-                                                               kTimerKey);
+        eng::Director::getInstance()->getScheduler()->schedule(
+            [this](float) { work(); }, this, 0.0f, eng::Scheduler::kRepeatForever, 0.0f, false, kTimerKey);
     }
 }
 
@@ -64,6 +66,10 @@ void StepPreloader::queueScene(int scene) {
     if (row->hasAtlas()) {
         pictures.insert(pictures.begin(), row->getImgPath());
     }
+    for (const std::string& atlas : StepSkeletons::atlasesOf(scene)) {
+        const std::vector<std::string> pages = eng::Atlas::pagePicturesOf(atlas);
+        pictures.insert(pictures.end(), pages.begin(), pages.end());
+    }
     eng::TextureCache* cache = eng::TextureCache::getInstance();
     for (const std::string& picture : pictures) {
         const std::string fullPath = eng::FileUtils::getInstance()->fullPathForFilename(picture);
@@ -77,6 +83,10 @@ void StepPreloader::queueScene(int scene) {
 }
 
 void StepPreloader::work() {
+    // The frame that shows a step has done enough.
+    if (eng::Director::getInstance()->getTotalFrames() == _shownFrame) {
+        return;
+    }
     if (!_streamer.work(kBudgetMilliseconds)) {
         eng::Director::getInstance()->getScheduler()->unschedule(kTimerKey, this);
     }

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-// Reads the pictures of the steps that may come next (their atlas and the picture files their
-// layouts name) while the child plays the current one, a little each frame, so that a step
-// change does not decode them all in one frame. What it read for a step that did not come is
-// freed at the next step change, unless something uses it.
+// Reads the pictures of the steps that may come next (their atlas, the picture files their
+// layouts name and the pages of the skeletons they open with) while the child plays the current one, a little
+// each frame, so that a step change does not decode them all in one frame. What it read for a step that did
+// not come is freed at the next step change, unless something uses it.
 class StepPreloader : public vex::Singleton<StepPreloader> {
 public:
     // Main-thread CPU the reading may take per frame.
@@ -29,6 +29,7 @@ private:
     void dropUnusedPreloads();
 
     eng::TextureStreamer _streamer;
+    unsigned int _shownFrame = 0;
     // The full paths of the pictures queued that were not cached before.
     std::vector<std::string> _preloaded;
 };

@@ -282,15 +282,18 @@ std::unique_ptr<Atlas> Atlas::parse(const std::string& text, const std::string& 
     return atlas;
 }
 
-std::unique_ptr<Atlas> Atlas::createFromFile(const std::string& path) {
+std::unique_ptr<Atlas> Atlas::readFile(const std::string& path) {
     FileUtils* files = FileUtils::getInstance();
     const std::string fullPath = files->fullPathForFilename(path);
     if (fullPath.empty()) {
         log("atlas %s: file not found", path.c_str());
         return nullptr;
     }
-    std::unique_ptr<Atlas> atlas =
-        parse(files->getStringFromFile(fullPath), FileUtils::directoryOf(fullPath), path);
+    return parse(files->getStringFromFile(fullPath), FileUtils::directoryOf(fullPath), path);
+}
+
+std::unique_ptr<Atlas> Atlas::createFromFile(const std::string& path) {
+    std::unique_ptr<Atlas> atlas = readFile(path);
     if (atlas) {
         atlas->loadTextures();
     }
@@ -320,6 +323,18 @@ Texture2D* loadPremultipliedPage(const std::string& imagePath) {
     return image ? TextureCache::getInstance()->addImage(image, key) : nullptr;
 }
 } // namespace
+
+std::vector<std::string> Atlas::pagePicturesOf(const std::string& path) {
+    std::vector<std::string> pictures;
+    if (const std::unique_ptr<Atlas> atlas = readFile(path)) {
+        for (const AtlasPage& page : atlas->_pages) {
+            if (!page.premultipliedAlpha) {
+                pictures.push_back(page.imagePath);
+            }
+        }
+    }
+    return pictures;
+}
 
 void Atlas::loadTextures() {
     for (AtlasPage& page : _pages) {

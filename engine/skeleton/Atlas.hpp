@@ -59,6 +59,11 @@ public:
     // leaves its regions undrawn.
     static std::unique_ptr<Atlas> createFromFile(const std::string& path);
 
+    // The page pictures of the atlas file that the texture cache keeps as they are (not the
+    // premultiplied ones), without loading them; empty when the file is missing or malformed.
+    // For reading pictures ahead of the atlas.
+    static std::vector<std::string> pagePicturesOf(const std::string& path);
+
     // Loads each page picture through the texture cache and completes the regions' coordinates.
     void loadTextures();
 
@@ -70,6 +75,8 @@ public:
 private:
     friend class AtlasParser;
 
+    // Reads and parses the file without loading its pictures; null (logged) when missing or malformed.
+    static std::unique_ptr<Atlas> readFile(const std::string& path);
     void updateRegionCoordinates();
 
     std::string _sourceName;

@@ -3,12 +3,13 @@
 #include "engine/base/Log.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
 
+#include "windows/StepSkeletons.hpp"
 #include <array>
 
 namespace {
 
-constexpr const char* kJson = "Ani/tangyi_jiaoban.json";
-constexpr const char* kAtlas = "Ani/tangyi_jiaoban.atlas";
+constexpr const char* kJson = StepSkeletons::kBatter.json;
+constexpr const char* kAtlas = StepSkeletons::kBatter.atlas;
 
 struct JamNames {
     const char* stir;

@@ -3,12 +3,13 @@
 #include "engine/base/Log.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
 
+#include "windows/StepSkeletons.hpp"
 #include <array>
 
 namespace {
 
-constexpr const char* kJson = "Ani/tangyi_daocailiao.json";
-constexpr const char* kAtlas = "Ani/tangyi_daocailiao.atlas";
+constexpr const char* kJson = StepSkeletons::kJamInPot.json;
+constexpr const char* kAtlas = StepSkeletons::kJamInPot.atlas;
 constexpr std::array<const char*, 4> kAnimations{"kong", "daoxiangjing", "daoshui", "daomilk"};
 
 } // namespace

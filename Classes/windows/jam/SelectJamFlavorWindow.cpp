@@ -4,6 +4,7 @@
 #include "WindowsManager.hpp"
 #include "data/MessageTbl.hpp"
 #include "data/Player.hpp"
+#include "data/SkGlassJamTbl.hpp"
 #include "engine/actions/CallFunc.hpp"
 #include "engine/actions/DelayTime.hpp"
 #include "engine/actions/Fade.hpp"
@@ -28,7 +29,6 @@ constexpr RES_SOUND_ID kSoundEmptyJar = 65;
 constexpr int kMakeJamMessage = 11;
 constexpr int kQuestionBox = 1;
 constexpr int kDecorativeScene = 12;
-constexpr int kJarCount = 8;
 constexpr int kKindDivisor = 100;
 constexpr const char* kJarPlacePrefix = "Jam_Pos_";
 constexpr const char* kJamPicturePrefix = "UI/Glass/ani_item_daobingsha_";
@@ -103,7 +103,7 @@ void SelectJamFlavorWindow::initSkGlassJam() {
     if (_hand) {
         _layout->addChild(_hand, kHandZOrder);
     }
-    for (int type = 1; type <= kJarCount; ++type) {
+    for (int type = 1; type <= SkGlassJamTbl::kJarCount; ++type) {
         eng::ui::Widget* place = findWidget(kJarPlacePrefix + vex::VexString::int2String(type));
         SkGlassJamBase* jar = jars()->getGlassJam(type);
         if (!place || !jar) {
@@ -221,7 +221,7 @@ void SelectJamFlavorWindow::gotoNextScene() {
         return;
     }
     player()->setSelectStirJamFlaverTag(_selectedJar->getTag());
-    for (int type = 1; type <= kJarCount; ++type) {
+    for (int type = 1; type <= SkGlassJamTbl::kJarCount; ++type) {
         jars()->removeFormParentNotClean(type);
     }
     SceneManager::getInstance()->showNextScene();

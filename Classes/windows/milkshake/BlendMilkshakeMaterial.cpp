@@ -3,12 +3,13 @@
 #include "engine/base/Log.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
 
+#include "windows/StepSkeletons.hpp"
 #include <array>
 
 namespace {
 
-constexpr const char* kJson = "Ani/zhizuonaixi.json";
-constexpr const char* kAtlas = "Ani/zhizuonaixi.atlas";
+constexpr const char* kJson = StepSkeletons::kMilkshakeInBlender.json;
+constexpr const char* kAtlas = StepSkeletons::kMilkshakeInBlender.atlas;
 
 constexpr std::array<const char*, 6> kAnimations{"kong",      "daonaixifen", "daotang",
                                                  "daoniunai", "daoguojiang", "daoshui"};

@@ -7,11 +7,12 @@
 #include "engine/actions/Spawn.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
+#include "windows/StepSkeletons.hpp"
 
 namespace {
 
-constexpr const char* kJson = "Ani/lengqi.json";
-constexpr const char* kAtlas = "Ani/lengqi.atlas";
+constexpr const char* kJson = StepSkeletons::kCoolAir.json;
+constexpr const char* kAtlas = StepSkeletons::kCoolAir.atlas;
 
 } // namespace
 

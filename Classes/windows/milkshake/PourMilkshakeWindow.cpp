@@ -14,11 +14,12 @@
 #include "engine/ui/ImageView.hpp"
 #include "props/BlenderTool.hpp"
 #include "props/SkHand.hpp"
+#include "windows/StepSkeletons.hpp"
 
 namespace {
 
-constexpr const char* kMilkshakeJson = "Ani/bingsha.json";
-constexpr const char* kMilkshakeAtlas = "Ani/bingsha.atlas";
+constexpr const char* kMilkshakeJson = StepSkeletons::kPouredMilkshake.json;
+constexpr const char* kMilkshakeAtlas = StepSkeletons::kPouredMilkshake.atlas;
 constexpr const char* kEmptyGlass = "animation2";
 constexpr const char* kRising = "animation";
 const eng::Vec2 kMilkshakePlace{107.0f, 178.0f};

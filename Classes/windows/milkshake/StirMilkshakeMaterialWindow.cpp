@@ -13,12 +13,13 @@
 #include "props/Blender.hpp"
 #include "props/SkHand.hpp"
 #include "props/Stirrer.hpp"
+#include "windows/StepSkeletons.hpp"
 
 namespace {
 
 constexpr RES_SOUND_ID kSoundPickUp = 4;
-constexpr const char* kContentJson = "Ani/tangyi_jiaoban.json";
-constexpr const char* kContentAtlas = "Ani/tangyi_jiaoban.atlas";
+constexpr const char* kContentJson = StepSkeletons::kBatter.json;
+constexpr const char* kContentAtlas = StepSkeletons::kBatter.atlas;
 constexpr const char* kContentStill = "naixi2";
 constexpr const char* kContentStirring = "naixi";
 constexpr float kContentDrop = 35.0f;

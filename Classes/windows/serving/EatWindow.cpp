@@ -23,6 +23,7 @@
 #include "windows/decoration/DecorativeInfo.hpp"
 #include "windows/serving/ServedDrink.hpp"
 
+#include "windows/StepSkeletons.hpp"
 #include <algorithm>
 
 namespace {
@@ -36,8 +37,6 @@ constexpr RES_SOUND_ID kSoundNotGood = 17;
 constexpr RES_SOUND_ID kSoundReady = 29;
 constexpr RES_SOUND_ID kSoundDrinking = 58;
 constexpr int kPhotoScene = 14;
-constexpr int kKindDivisor = 100;
-constexpr int kJamSkeletonBase = 9;
 
 constexpr const char* kBrushFrame = "clean_brush.png";
 constexpr const char* kReadyFrame = "ready.png";
@@ -200,8 +199,7 @@ GraphicsBoard* EatWindow::addBoard(const char* panelName) {
 }
 
 void EatWindow::initMilkshake() {
-    const int jam = Player::getInstance()->getSelectMakeJamFlaverTag() % kKindDivisor;
-    const std::string stem = "Ani/hebingsha0" + vex::VexString::int2String(kJamSkeletonBase - jam);
+    const std::string stem = StepSkeletons::eatenDrinkStem();
     _milkshake = eng::SkeletonAnimation::createWithJsonFile(stem + ".json", stem + ".atlas", 1.0f);
     if (!_milkshake || !_glass) {
         eng::log("EatWindow: no milkshake from %s.json", stem.c_str());
