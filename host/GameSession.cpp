@@ -8,6 +8,7 @@
 #include "engine/platform/FileUtils.hpp"
 #include "engine/render/GLView.hpp"
 #include "engine/scene/Director.hpp"
+#include "engine/scene/PictureSaver.hpp"
 #include "props/SkGlassJamManager.hpp"
 
 #include <unistd.h>
@@ -59,7 +60,13 @@ GameSession::GameSession(const HostOptions& options, const RegisterServices& reg
     _application.initGLContextAttrs();
 }
 
+GameSession::~GameSession() {
+    eng::PictureSaver::getInstance()->forgetAll();
+}
+
 bool GameSession::relaunch(eng::GLView* view) {
+    // A picture being written is finished; nothing of the last game hears of it.
+    eng::PictureSaver::getInstance()->forgetAll();
     // The jars and pieces the play's singletons hold belong to the scenes about to end (their
     // skeletons' data goes with them): the new launch starts a new play, as the way home does.
     SkGlassJamManager::getInstance()->clearAllGlassJam();

@@ -20,6 +20,10 @@ public:
                                                 std::function<void()>)>;
 
     GameSession(const HostOptions& options, const RegisterServices& registerServices);
+    // Waits for the pictures still being written.
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
 
     // Why the game cannot run (no data folder, no content), or "" when it can.
     const std::string& startProblem() const { return _startProblem; }

@@ -39,12 +39,12 @@ std::string absoluteDirectory(const std::string& path) {
     return withTrailingSlash(std::string(current) + "/" + path);
 }
 
-bool writeBytes(const char* data, std::size_t size, const std::string& fullPath) {
+// Empty when written, else what failed and why.
+std::string writeBytesOrProblem(const char* data, std::size_t size, const std::string& fullPath) {
     const std::string temporary = fullPath + ".tmp";
     std::FILE* file = std::fopen(temporary.c_str(), "wb");
     if (!file) {
-        log("FileUtils: cannot write %s: %s", temporary.c_str(), std::strerror(errno));
-        return false;
+        return std::string("opening ") + temporary + " failed: " + std::strerror(errno);
     }
     // The first step that fails names the reason; errno is read before anything else can change it.
     const char* failedStep = nullptr;
@@ -62,11 +62,18 @@ bool writeBytes(const char* data, std::size_t size, const std::string& fullPath)
         step(std::rename(temporary.c_str(), fullPath.c_str()) == 0, "renaming it into place");
     }
     if (failedStep) {
-        log("FileUtils: cannot write %s: %s failed: %s", fullPath.c_str(), failedStep, std::strerror(reason));
         std::remove(temporary.c_str());
-        return false;
+        return std::string(failedStep) + " failed: " + std::strerror(reason);
     }
-    return true;
+    return {};
+}
+
+bool writeBytes(const char* data, std::size_t size, const std::string& fullPath) {
+    const std::string problem = writeBytesOrProblem(data, size, fullPath);
+    if (!problem.empty()) {
+        log("FileUtils: cannot write %s: %s", fullPath.c_str(), problem.c_str());
+    }
+    return problem.empty();
 }
 } // namespace
 
@@ -180,6 +187,10 @@ bool FileUtils::writeStringToFile(const std::string& data, const std::string& fu
 
 bool FileUtils::writeDataToFile(const std::vector<std::uint8_t>& data, const std::string& fullPath) const {
     return writeBytes(reinterpret_cast<const char*>(data.data()), data.size(), fullPath);
+}
+
+std::string FileUtils::writeDataQuietly(const std::vector<std::uint8_t>& data, const std::string& fullPath) {
+    return writeBytesOrProblem(reinterpret_cast<const char*>(data.data()), data.size(), fullPath);
 }
 
 bool FileUtils::createDirectory(const std::string& path) {

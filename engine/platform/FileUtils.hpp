@@ -38,6 +38,8 @@ public:
     // Writes through a temporary file and a rename, so readers never see half a file.
     bool writeStringToFile(const std::string& data, const std::string& fullPath) const;
     bool writeDataToFile(const std::vector<std::uint8_t>& data, const std::string& fullPath) const;
+    // The same without logging, for other threads: empty when written, else what failed and why.
+    static std::string writeDataQuietly(const std::vector<std::uint8_t>& data, const std::string& fullPath);
     // Creates the directory and its missing parents; false when something else holds the name.
     static bool createDirectory(const std::string& path);
     static bool isDirectory(const std::string& path);

@@ -10,6 +10,7 @@
 #include "engine/platform/UserDefault.hpp"
 #include "engine/render/WebGLView.hpp"
 #include "engine/scene/Director.hpp"
+#include "engine/scene/PictureSaver.hpp"
 
 #include <emscripten.h>
 
@@ -71,6 +72,8 @@ void start() {
     eng::log("bramblo: WebGL %d, %gx%g pixels", view->getWebGLVersion(), view->getFrameSize().width,
              view->getFrameSize().height);
     eng::AudioEngine::getInstance()->setBackend(openAudio());
+    // The page has one thread: pictures are written in the frame that asks.
+    eng::PictureSaver::getInstance()->setMode(eng::PictureSaver::Mode::AtOnce);
     eng::UserDefault::getInstance()->setFlushedListener(WebStorage::persist);
     WebInput::install(view, &session->application());
     if (!session->launch(view)) {

@@ -15,6 +15,7 @@
 #include "engine/render/TextureCache.hpp"
 #include "engine/scene/AnimationCache.hpp"
 #include "engine/scene/Director.hpp"
+#include "engine/scene/PictureSaver.hpp"
 #include "engine/skeleton/ArmatureDataManager.hpp"
 #include "minigames/MiniGTools.hpp"
 #include "platform/SoundManage.hpp"
@@ -34,6 +35,8 @@ namespace test {
 // it before anything else; a new singleton or table adds its own reset here. The director ends
 // up reset, without a running scene.
 inline void resetGame(const std::string& dataDir) {
+    eng::PictureSaver::getInstance()->forgetAll();
+    eng::PictureSaver::getInstance()->setMode(eng::PictureSaver::Mode::Worker);
     WindowsManager::getInstance()->clearAllWindow();
     StepPreloader::getInstance()->clear();
     eng::Director::getInstance()->reset();

@@ -11,12 +11,15 @@
 #include "engine/base/Log.hpp"
 #include "engine/events/NotificationCenter.hpp"
 #include "engine/scene/Director.hpp"
+#include "engine/scene/PictureSaver.hpp"
 #include "engine/scene/RenderTexture.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "engine/ui/ImageView.hpp"
 #include "platform/VexJni.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -106,27 +109,57 @@ void ShareWindow::addPictureImg() {
     _composition->setVisible(false);
 }
 
-bool ShareWindow::saveCapturePicture() {
-    if (!_capturePath.empty()) {
-        return true;
+void ShareWindow::saveCapturePicture(AfterSave after) {
+    if (_saved) {
+        finishWaiting({after});
+        return;
+    }
+    _waiting.push_back(after);
+    if (_saving) {
+        return;
     }
     eng::RenderTexture* picture = uprightPicture();
-    if (!picture) {
-        return false;
-    }
-    const std::string path = VexJni::getInstance()->getCaptureImgPath();
-    if (path.empty()) {
+    const std::string path = picture ? VexJni::getInstance()->getCaptureImgPath() : std::string();
+    if (picture && path.empty()) {
         eng::log("ShareWindow: the host gives no name for the picture; nothing is saved");
-        return false;
     }
-    if (!picture->saveToFullPath(path, true)) {
-        return false;
+    eng::Image* image = path.empty() ? nullptr : picture->newImage(true);
+    if (!image) {
+        onSaved("");
+        return;
     }
-    // Told at once: a call made later would be lost if the pop-up closed first.
-    _capturePath = path;
-    VexJni::getInstance()->FlushCapturePicture(_capturePath.c_str());
-    _saved = true;
-    return true;
+    _saving = true;
+    // The pop-up may close before the file is written: the outcome still comes to it.
+    eng::RefPtr<ShareWindow> self(this);
+    eng::PictureSaver::getInstance()->save(image, path, true, eng::Image::PngCompression::Small,
+                                           [self, path](bool saved) { self->onSaved(saved ? path : ""); });
+}
+
+void ShareWindow::onSaved(const std::string& path) {
+    _saving = false;
+    if (!path.empty()) {
+        // Told at once: a call made later would be lost if the pop-up closed first.
+        _capturePath = path;
+        VexJni::getInstance()->FlushCapturePicture(_capturePath.c_str());
+        _saved = true;
+    }
+    finishWaiting(std::exchange(_waiting, {}));
+}
+
+void ShareWindow::finishWaiting(const std::vector<AfterSave>& waiting) {
+    if (_closing || waiting.empty()) {
+        return;
+    }
+    if (!_saved) {
+        popupSavePictureFailureMsgBox();
+        return;
+    }
+    if (std::find(waiting.begin(), waiting.end(), AfterSave::Message) != waiting.end()) {
+        popupSavePictureSuccessMsgBox();
+    }
+    if (std::find(waiting.begin(), waiting.end(), AfterSave::Email) != waiting.end()) {
+        VexJni::getInstance()->shareToEmail(_capturePath.c_str());
+    }
 }
 
 eng::RenderTexture* ShareWindow::uprightPicture() {
@@ -164,22 +197,14 @@ void ShareWindow::btnPhotoCallBack() {
     if (_closing) {
         return;
     }
-    if (saveCapturePicture()) {
-        popupSavePictureSuccessMsgBox();
-    } else {
-        popupSavePictureFailureMsgBox();
-    }
+    saveCapturePicture(AfterSave::Message);
 }
 
 void ShareWindow::btnEmailCallBack() {
     if (_closing) {
         return;
     }
-    if (saveCapturePicture()) {
-        VexJni::getInstance()->shareToEmail(_capturePath.c_str());
-    } else {
-        popupSavePictureFailureMsgBox();
-    }
+    saveCapturePicture(AfterSave::Email);
 }
 
 void ShareWindow::onKeyReleased(eng::KeyCode key, eng::Event* event) {

@@ -4,6 +4,7 @@
 #include "windows/WindowBase.hpp"
 
 #include <string>
+#include <vector>
 
 namespace eng {
 class Sprite;
@@ -39,9 +40,13 @@ public:
     // Composes the picture from the registered windows' pictures and the logo into the share
     // texture, and shows it in the photo panel.
     void addPictureImg();
-    // Writes the picture once per opening, upright and the window's size, under the name the
-    // host gives, and tells the gallery. True when it is saved, now or earlier in this pop-up.
-    bool saveCapturePicture();
+    // What a tap asks for once the picture is saved: the saved message, or handing it to e-mail.
+    enum class AfterSave { Message, Email };
+    // Saves the picture once per opening, upright and the window's size, under the name the host
+    // gives, and tells the gallery; then does `after`, or shows the not-saved message. The file is
+    // encoded and written away from the frame, so this comes a frame or more later, unless the
+    // picture was saved earlier in this pop-up. Nothing is shown once the pop-up is closing.
+    void saveCapturePicture(AfterSave after);
 
     void btnShareCloseCallBack();
     void btnPhotoCallBack();
@@ -49,6 +54,7 @@ public:
 
     const std::string& getCapturePath() const { return _capturePath; }
     bool isSaved() const { return _saved; }
+    bool isSaving() const { return _saving; }
     bool isClosing() const { return _closing; }
     eng::RenderTexture* getShareTexture() const { return _shareTexture.get(); }
     eng::ui::Widget* getPhotoPanel() const { return _panelPhoto; }
@@ -56,6 +62,8 @@ public:
 private:
     // The composition drawn once more, turned upright, in the 16-bit format the file keeps.
     eng::RenderTexture* uprightPicture();
+    void onSaved(const std::string& path);
+    void finishWaiting(const std::vector<AfterSave>& waiting);
     void popupSavePictureFailureMsgBox();
     // Closing has begun: no more taps and no back key.
     void startClosing();
@@ -69,5 +77,7 @@ private:
     eng::RefPtr<eng::RenderTexture> _shareTexture;
     std::string _capturePath;
     bool _saved = false;
+    bool _saving = false;
+    std::vector<AfterSave> _waiting;
     bool _closing = false;
 };

@@ -7,6 +7,7 @@
 #include "data/Player.hpp"
 #include "engine/events/NotificationCenter.hpp"
 #include "engine/platform/HostBridge.hpp"
+#include "engine/scene/PictureSaver.hpp"
 #include "engine/scene/RenderTexture.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "engine/ui/ImageView.hpp"
@@ -57,7 +58,8 @@ protected:
     }
 
     void registerHost(const std::string& folder) {
-        DesktopServices::registerAll(dir.path() + "/content", folder, DesktopServices::Openers::LogOnly, [] {});
+        DesktopServices::registerAll(dir.path() + "/content", folder, DesktopServices::Openers::LogOnly,
+                                     [] {});
     }
     void enterPhotoStep() {
         play = std::make_unique<test::ServedPlay>();
@@ -76,7 +78,11 @@ protected:
         return dynamic_cast<ShareWindow*>(WindowsManager::getInstance()->findWindow(EWINDOW_TYPE_SHARE));
     }
     eng::ui::Widget* photoWidget(const std::string& name) const { return test::widgetIn(photo, name); }
-    void tap(const std::string& name) { driver.tapNode(test::widgetIn(share(), name)); }
+    // Taps, then waits for a picture being written and takes its outcome.
+    void tap(const std::string& name) {
+        driver.tapNode(test::widgetIn(share(), name));
+        eng::PictureSaver::getInstance()->finishAll();
+    }
     // The text of the message box on the screen, "" without one.
     static std::string message() {
         for (eng::Node* child : eng::Director::getInstance()->getRunningScene()->getChildren()) {
@@ -147,7 +153,8 @@ bool nearRgb(const eng::Color4B& a, const eng::Color4B& b, int tolerance) {
 
 // The mean difference of the RGB channels between a patch of `picture` at `origin` (from the
 // top left) and all of `patch`, read upright or turned upside down.
-double meanDifference(const eng::Image* picture, const eng::Vec2& origin, const eng::Image* patch, bool turned) {
+double meanDifference(const eng::Image* picture, const eng::Vec2& origin, const eng::Image* patch,
+                      bool turned) {
     double total = 0;
     int count = 0;
     for (int y = 0; y < patch->getHeight(); ++y) {
@@ -158,7 +165,8 @@ double meanDifference(const eng::Image* picture, const eng::Vec2& origin, const 
             }
             const eng::Color4B seen =
                 picture->getPixel(static_cast<int>(origin.x) + x, static_cast<int>(origin.y) + y);
-            total += std::abs(seen.r - expected.r) + std::abs(seen.g - expected.g) + std::abs(seen.b - expected.b);
+            total +=
+                std::abs(seen.r - expected.r) + std::abs(seen.g - expected.g) + std::abs(seen.b - expected.b);
             count += 3;
         }
     }
@@ -200,7 +208,8 @@ TEST_P(ShareScreens, TheSavedPictureIsTheStepWithTheLogoUprightAtTheWindowsSize)
     for (int y = 0; y < height; y += 7) {
         for (int x = 0; x < width; x += 7) {
             opaque += topLeftPixel(saved.get(), x, y).a == 255 ? 1 : 0;
-            matching += nearRgb(topLeftPixel(saved.get(), x, y), topLeftPixel(composed.get(), x, y), k565Tolerance);
+            matching +=
+                nearRgb(topLeftPixel(saved.get(), x, y), topLeftPixel(composed.get(), x, y), k565Tolerance);
         }
     }
     const int samples = ((width + 6) / 7) * ((height + 6) / 7);
@@ -217,7 +226,8 @@ TEST_P(ShareScreens, TheSavedPictureIsTheStepWithTheLogoUprightAtTheWindowsSize)
                             visible.height / 2 + ShareWindow::kLogoY * screenScaleH - logoSize.height / 2,
                             logoSize.width, logoSize.height);
     EXPECT_LT(meanDifference(saved.get(), logoBox.origin, logoAlone.get(), false), 12.0);
-    EXPECT_GT(meanDifference(saved.get(), logoBox.origin, logoAlone.get(), true), 30.0) << "the logo is upside down";
+    EXPECT_GT(meanDifference(saved.get(), logoBox.origin, logoAlone.get(), true), 30.0)
+        << "the logo is upside down";
 
     // Where the step's buttons are, the picture shows what lies under them.
     eng::RefPtr<eng::RenderTexture> stepPicture(photo->getPictureRender());
@@ -230,7 +240,8 @@ TEST_P(ShareScreens, TheSavedPictureIsTheStepWithTheLogoUprightAtTheWindowsSize)
         if (logoBox.containsPoint({static_cast<float>(x), static_cast<float>(y)})) {
             continue; // under the logo either way
         }
-        EXPECT_TRUE(nearRgb(topLeftPixel(saved.get(), x, y), topLeftPixel(withoutButtons.get(), x, y), k565Tolerance))
+        EXPECT_TRUE(
+            nearRgb(topLeftPixel(saved.get(), x, y), topLeftPixel(withoutButtons.get(), x, y), k565Tolerance))
             << name;
         EXPECT_FALSE(nearRgb(topLeftPixel(saved.get(), x, y), topLeftPixel(withButtons.get(), x, y), 8))
             << name << " shows in the picture";
@@ -391,8 +402,8 @@ TEST_F(ShareWindowTest, CloseShrinksWithABackInEaseThenLeavesAndTheWobbleRestart
 TEST_F(ShareWindowTest, AHostWithoutANameSavesNothingSaysSoAndIsAskedAgain) {
     int asked = 0;
     int gallery = 0;
-    eng::HostBridge::registerStaticMethod(VexJni::kHostActivityClass, "getCaptureImgPath", "()Ljava/lang/String;",
-                                          [&asked](const auto&) {
+    eng::HostBridge::registerStaticMethod(VexJni::kHostActivityClass, "getCaptureImgPath",
+                                          "()Ljava/lang/String;", [&asked](const auto&) {
                                               ++asked;
                                               return std::optional<std::string>("");
                                           });
@@ -485,3 +496,65 @@ TEST_F(ShareWindowTest, ThePopUpSwallowsTapsMeantForTheStepUnderIt) {
 }
 
 } // namespace
+
+// Where the host asks the picture to go, and what the child sees once the worker has written it.
+struct LaterCase {
+    const char* name;
+    bool writable;
+    int message;
+};
+
+void PrintTo(const LaterCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ShareSavingLater : public ShareWindowTest, public ::testing::WithParamInterface<LaterCase> {
+protected:
+    std::string givePath() {
+        const std::string path =
+            GetParam().writable ? pictures() + "/later.png" : dir.path() + "/gone/later.png";
+        fs::create_directories(pictures());
+        eng::HostBridge::registerStaticMethod(
+            VexJni::kHostActivityClass, "getCaptureImgPath", "()Ljava/lang/String;",
+            [path](const auto&) { return std::optional<std::string>(path); });
+        return path;
+    }
+    bool written() {
+        return driver.runUntil([] { return !eng::PictureSaver::getInstance()->busy(); }, 600);
+    }
+};
+
+TEST_P(ShareSavingLater, TheTapsFrameOnlyStartsTheWriteAndALaterFrameShowsTheOutcome) {
+    const std::string path = givePath();
+    enterPhotoStep();
+    openFromCamera();
+    driver.tapNode(test::widgetIn(share(), "Button_photos"));
+    EXPECT_TRUE(share()->isSaving());
+    EXPECT_EQ(message(), "") << "nothing is shown in the frame of the tap";
+    ASSERT_TRUE(written());
+    EXPECT_FALSE(share()->isSaving());
+    EXPECT_EQ(message(), text(GetParam().message));
+    EXPECT_EQ(share()->isSaved(), GetParam().writable);
+    EXPECT_EQ(fs::exists(path), GetParam().writable);
+}
+
+TEST_P(ShareSavingLater, APopUpClosedWhileWritingShowsNothingAndStillTellsTheGallery) {
+    const std::string path = givePath();
+    enterPhotoStep();
+    openFromCamera();
+    test::LogCapture log;
+    driver.tapNode(test::widgetIn(share(), "Button_email"));
+    driver.pressBack();
+    ASSERT_TRUE(written());
+    driver.step();
+    EXPECT_EQ(share(), nullptr);
+    EXPECT_EQ(message(), "");
+    EXPECT_EQ(fs::exists(path), GetParam().writable);
+    EXPECT_EQ(log.contains({"FlushCapturePicture"}), GetParam().writable);
+    EXPECT_FALSE(log.contains({"E-mail"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, ShareSavingLater,
+                         ::testing::Values(LaterCase{"Written", true, ShareWindow::kSavedMessage},
+                                           LaterCase{"FolderGone", false, ShareWindow::kNotSavedMessage}),
+                         [](const auto& info) { return info.param.name; });
