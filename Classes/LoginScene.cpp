@@ -16,11 +16,8 @@ bool LoginScene::init() {
         return false;
     }
     ConfigManager::getInstance()->loadConfig();
-    WindowsPathTbl* paths = WindowsPathTbl::getInstance();
-    for (EWINDOW_INDEX index :
-         {EWINDOW_INDEX_LOADING, EWINDOW_INDEX_MENU, EWINDOW_INDEX_SHARE, EWINDOW_INDEX_MESSAGE_BOX}) {
-        paths->loadImgByWindowIndex(index);
-    }
+    // The other windows' atlases are read while the bar fills (TitlePreloader).
+    WindowsPathTbl::getInstance()->loadImgByWindowIndex(EWINDOW_INDEX_LOADING);
     if (WindowBase* loading = WindowsManager::getInstance()->getWindow(EWINDOW_TYPE_LOADING)) {
         addChild(loading, 0);
     }

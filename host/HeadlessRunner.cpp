@@ -17,6 +17,7 @@
 #include "engine/render/ScreenCapture.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/scene/Director.hpp"
+#include "engine/scene/PictureSaver.hpp"
 #include "vex/Random.hpp"
 
 #include <cstdio>
@@ -70,12 +71,14 @@ HeadlessRunner::HeadlessRunner(const HostOptions& options, InputScript script)
     // Monkeys and soaks run long, and the robot pictures each step itself: they write only the
     // pictures asked for.
     const bool longRun = _options.monkeyEvents > 0 || _options.repeat > 1;
-    if (_options.screenshotFrames.empty() && _options.screenshotEvery == 0 && !longRun && !_options.autoplay) {
+    if (_options.screenshotFrames.empty() && _options.screenshotEvery == 0 && !longRun &&
+        !_options.autoplay) {
         _options.screenshotEvery = kDefaultScreenshotEvery;
     }
 }
 
-std::vector<std::string> HeadlessRunner::pictureNames(int frame, const std::vector<ScriptEvent>& events) const {
+std::vector<std::string> HeadlessRunner::pictureNames(int frame,
+                                                      const std::vector<ScriptEvent>& events) const {
     std::vector<std::string> names;
     if (_options.screenshotFrames.count(frame) > 0 ||
         (_options.screenshotEvery > 0 && frame % _options.screenshotEvery == 0)) {
@@ -116,6 +119,9 @@ int HeadlessRunner::run() {
         std::fprintf(stderr, "bramblo: no headless GL context could be made (is Mesa's EGL installed?)\n");
         return 1;
     }
+    // Headless frames run faster than real time and must give the same pictures every run: a
+    // picture is written in the frame that asks, as it would be if it were written at once.
+    eng::PictureSaver::getInstance()->setMode(eng::PictureSaver::Mode::AtOnce);
     if (!session.launch(view)) {
         std::fprintf(stderr, "bramblo: the game did not start\n");
         return 1;

@@ -18,6 +18,7 @@ void LoadingWindow::preloadTitlePiece() {
 
 void LoadingWindow::onBarFull() {
     unschedule(kPreloadTimerKey);
+    TitlePreloader::loadWindowAtlases();
     SceneManager* flow = SceneManager::getInstance();
     flow->setComeFormScene(SceneManager::kNoScene);
     flow->showScene(0);

@@ -1,6 +1,6 @@
 #include "windows/TitlePreloader.hpp"
 
-#include "data/WindowsPathTbl.hpp"
+#include "engine/skeleton/Atlas.hpp"
 #include "engine/skeleton/SkeletonDataCache.hpp"
 #include "windows/WindowRecipes.hpp"
 
@@ -15,20 +15,42 @@ constexpr std::size_t kPieces = 1 + std::size(kTitleSkeletons);
 
 } // namespace
 
+void TitlePreloader::loadWindowAtlases() {
+    for (EWINDOW_INDEX index : kWindowAtlases) {
+        WindowsPathTbl::getInstance()->loadImgByWindowIndex(index);
+    }
+}
+
+void TitlePreloader::queuePictures() {
+    _picturesQueued = true;
+    WindowsPathTbl* paths = WindowsPathTbl::getInstance();
+    for (EWINDOW_INDEX index : kWindowAtlases) {
+        if (const WindowInfo* row = paths->getWindowInfoByID(index); row && row->hasAtlas()) {
+            _pictures.add(row->getImgPath());
+        }
+    }
+    if (const WindowInfo* row = paths->getWindowInfoByID(EWINDOW_INDEX_MAIN)) {
+        _pictures.add(row->getImgPath());
+    }
+    for (const WindowRecipes::SkeletonPlacement& skeleton : kTitleSkeletons) {
+        for (const std::string& page : eng::Atlas::pagePicturesOf(skeleton.atlas)) {
+            _pictures.add(page);
+        }
+    }
+}
+
 bool TitlePreloader::loadNext() {
     if (_next >= kPieces) {
         return false;
     }
-    if (!_atlasQueued) {
-        _atlasQueued = true;
-        if (const WindowInfo* row = WindowsPathTbl::getInstance()->getWindowInfoByID(EWINDOW_INDEX_MAIN)) {
-            _atlasPicture.add(row->getImgPath());
-        }
+    if (!_picturesQueued) {
+        queuePictures();
     }
-    if (_atlasPicture.work(kBudgetMilliseconds)) {
+    if (_pictures.work(kBudgetMilliseconds)) {
         return true;
     }
     if (_next == 0) {
+        loadWindowAtlases();
         WindowsPathTbl::getInstance()->loadImgByWindowIndex(EWINDOW_INDEX_MAIN);
     } else {
         const WindowRecipes::SkeletonPlacement& skeleton = kTitleSkeletons[_next - 1];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/WindowsPathTbl.hpp"
 #include "engine/render/TextureStreamer.hpp"
 
 #include <cstddef>
@@ -10,20 +11,28 @@ namespace eng {
 class SkeletonData;
 }
 
-// Reads the title screen's atlas and skeletons (with their pictures) ahead while the first loading
-// bar fills: the atlas picture a slice a frame, then one piece a frame, so that neither a loading
-// frame nor the title's first frame decodes a whole picture. The
-// skeleton data is held until the preloader goes, by when the title holds it itself.
+// Reads ahead, while the first loading bar fills, the atlases of the windows any scene may open
+// (the menu, the share pop-up, the message box) and the title screen's atlas and skeletons: the
+// pictures a slice a frame, then one piece a frame, so that neither the first frame, a loading
+// frame nor the title's first frame decodes a whole picture. The skeleton data is held until the
+// preloader goes, by when the title holds it itself.
 class TitlePreloader {
 public:
+    static constexpr EWINDOW_INDEX kWindowAtlases[] = {EWINDOW_INDEX_MENU, EWINDOW_INDEX_SHARE,
+                                                       EWINDOW_INDEX_MESSAGE_BOX};
+
     // Loads the next piece; false once everything is loaded.
     bool loadNext();
+    // Loads at once what of the windows' atlases is not loaded yet: they are there once the bar is full.
+    static void loadWindowAtlases();
 
 private:
     static constexpr double kBudgetMilliseconds = 1.5;
 
+    void queuePictures();
+
     std::size_t _next = 0;
-    bool _atlasQueued = false;
-    eng::TextureStreamer _atlasPicture;
+    bool _picturesQueued = false;
+    eng::TextureStreamer _pictures;
     std::vector<std::shared_ptr<const eng::SkeletonData>> _skeletons;
 };

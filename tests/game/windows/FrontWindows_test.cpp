@@ -24,6 +24,7 @@
 #include "windows/MainWindow.hpp"
 #include "windows/MenuWindow.hpp"
 #include "windows/MessageBoxWindow.hpp"
+#include "windows/TitlePreloader.hpp"
 #include "windows/decoration/DecorativeManager.hpp"
 
 #include <gtest/gtest.h>
@@ -86,7 +87,8 @@ TEST_F(FrontWindowsTest, TheLoadingBarFillsInOneHundredAndTwentyFiveFramesAndMov
     EXPECT_EQ(changes, 1u);
 }
 
-// The title's first frame only builds nodes: its pictures are read while the bar fills.
+// The first frame and the title's first frame only build nodes: the title's pictures and the
+// atlases of the windows any scene may open are read while the bar fills.
 TEST_F(FrontWindowsTest, TheTitlesPicturesAreLoadedWhileTheLoadingBarFills) {
     const WindowInfo* main = WindowsPathTbl::getInstance()->getWindowInfoByID(EWINDOW_INDEX_MAIN);
     ASSERT_NE(main, nullptr);
@@ -101,12 +103,26 @@ TEST_F(FrontWindowsTest, TheTitlesPicturesAreLoadedWhileTheLoadingBarFills) {
     for (const std::string& picture : pictures) {
         ASSERT_FALSE(loaded(picture)) << picture;
     }
+    std::vector<std::string> windowAtlases;
+    for (EWINDOW_INDEX index : TitlePreloader::kWindowAtlases) {
+        const WindowInfo* row = WindowsPathTbl::getInstance()->getWindowInfoByID(index);
+        ASSERT_NE(row, nullptr);
+        pictures.push_back(row->getImgPath());
+        windowAtlases.push_back(row->getPlistPath());
+    }
     eng::Director::getInstance()->replaceScene(LoginScene::createScene());
-    // The atlas picture comes a slice of rows a frame: well within the bar's 125 frames.
+    driver.step();
+    for (const std::string& picture : pictures) {
+        EXPECT_FALSE(loaded(picture)) << picture << " delays the first frame";
+    }
+    // The pictures come a slice of rows a frame: well within the bar's 125 frames.
     driver.step(100);
     EXPECT_EQ(SceneManager::getInstance()->getCurScene(), SceneManager::kNoScene);
     for (const std::string& picture : pictures) {
         EXPECT_TRUE(loaded(picture)) << picture;
+    }
+    for (const std::string& atlas : windowAtlases) {
+        EXPECT_TRUE(eng::SpriteFrameCache::getInstance()->isSpriteFramesWithFileLoaded(atlas)) << atlas;
     }
 }
 

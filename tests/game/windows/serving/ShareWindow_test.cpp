@@ -22,10 +22,12 @@
 
 #include "ServedPlay.hpp"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -519,9 +521,16 @@ protected:
             [path](const auto&) { return std::optional<std::string>(path); });
         return path;
     }
+    // Frames go on until the worker is done, however long the disk takes.
     bool written() {
-        return driver.runUntil([] { return !eng::PictureSaver::getInstance()->busy(); }, 600);
+        for (int waited = 0; waited < kMostWaitMilliseconds && eng::PictureSaver::getInstance()->busy();
+             ++waited) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            driver.step();
+        }
+        return !eng::PictureSaver::getInstance()->busy();
     }
+    static constexpr int kMostWaitMilliseconds = 10000;
 };
 
 TEST_P(ShareSavingLater, TheTapsFrameOnlyStartsTheWriteAndALaterFrameShowsTheOutcome) {
