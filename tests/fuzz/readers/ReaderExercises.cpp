@@ -4,6 +4,7 @@
 #include "data/ItemTbl.hpp"
 #include "data/JsonReader.hpp"
 #include "data/MessageTbl.hpp"
+#include "data/SkGlassJamTbl.hpp"
 #include "data/SkMaterialTbl.hpp"
 #include "data/WindowsPathTbl.hpp"
 #include "engine/base/AutoreleasePool.hpp"
@@ -14,15 +15,23 @@
 #include "engine/render/AtlasPlist.hpp"
 #include "engine/render/FontFace.hpp"
 #include "engine/render/Image.hpp"
+#include "engine/render/PngRowReader.hpp"
+#include "engine/render/SpriteFrameCache.hpp"
+#include "engine/render/TextureCache.hpp"
 #include "engine/scene/RenderTexture.hpp"
+#include "engine/skeleton/Armature.hpp"
+#include "engine/skeleton/ArmatureDataManager.hpp"
+#include "engine/skeleton/SkeletonAnimation.hpp"
 #include "engine/ui/LayoutReader.hpp"
 #include "engine/ui/Widget.hpp"
 #include "support/TempDir.hpp"
 
+#include <rapidjson/document.h>
 #include <zlib.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -57,19 +66,21 @@ private:
 
 std::string exerciseTables(const std::string& input) {
     ScratchSearchPath searchPath;
-    for (const char* file :
-         {ItemTbl::kFile, MessageTbl::kFile, SkMaterialTbl::kFile, WindowsPathTbl::kFile}) {
+    for (const char* file : {ItemTbl::kFile, MessageTbl::kFile, SkMaterialTbl::kFile, SkGlassJamTbl::kFile,
+                             WindowsPathTbl::kFile}) {
         writeFile(scratch() + "/" + file, input);
     }
     JsonReader::getInstance()->purgeAll();
     ItemTbl::getInstance()->loadTbl();
     MessageTbl::getInstance()->loadTbl();
     SkMaterialTbl::getInstance()->loadTbl();
+    SkGlassJamTbl::getInstance()->loadTbl();
     WindowsPathTbl::getInstance()->loadTbl();
     for (int id : {-1, 0, 1, 2, 11, 812}) {
         ItemTbl::getInstance()->getItemInfoByTag(id);
         MessageTbl::getInstance()->getStringByID(id);
         SkMaterialTbl::getInstance()->getMaterialInfoByID(id);
+        SkGlassJamTbl::getInstance()->getGlassJamInfoByID(id);
     }
     for (EWINDOW_INDEX window : {EWINDOW_INDEX_LOADING, EWINDOW_INDEX_MAIN, EWINDOW_INDEX_DECORATIVE}) {
         WindowsPathTbl::getInstance()->getWindowPath(window);
@@ -77,6 +88,7 @@ std::string exerciseTables(const std::string& input) {
     ItemTbl::getInstance()->clearTbl();
     MessageTbl::getInstance()->clearTbl();
     SkMaterialTbl::getInstance()->clearTbl();
+    SkGlassJamTbl::getInstance()->clearTbl();
     WindowsPathTbl::getInstance()->clearTbl();
     JsonReader::getInstance()->purgeAll();
     return "";
@@ -142,23 +154,113 @@ std::string withMendedChecksums(std::string png) {
     return png;
 }
 
+// The streaming reader takes the picture a few rows at a time, as the texture streamer does; a
+// picture it reads to the end has the size the whole read gives it.
+std::string streamPng(const std::string& bytes, const eng::Image* whole) {
+    eng::PngRowReader reader(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), "fuzzed.png");
+    if (!reader.begin()) {
+        return "";
+    }
+    if (reader.width() < 1 || reader.height() < 1 || reader.width() > eng::Image::kMaxSide ||
+        reader.height() > eng::Image::kMaxSide) {
+        return "a streamed picture of " + std::to_string(reader.width()) + "x" +
+               std::to_string(reader.height());
+    }
+    constexpr int kRowsPerSlice = 7;
+    while (!reader.finished()) {
+        if (!reader.readRows(kRowsPerSlice)) {
+            return "";
+        }
+    }
+    if (whole && (whole->getWidth() != reader.width() || whole->getHeight() != reader.height())) {
+        return "the streamed picture is " + std::to_string(reader.width()) + "x" +
+               std::to_string(reader.height()) + ", the whole read " + std::to_string(whole->getWidth()) +
+               "x" + std::to_string(whole->getHeight());
+    }
+    return reader.takePixels().size() == reader.rowBytes() * reader.height()
+               ? ""
+               : "the streamed rows do not fill the picture";
+}
+
 std::string exercisePng(const std::string& input) {
+    std::string problem;
     for (const std::string& bytes : {input, withMendedChecksums(input)}) {
         eng::Image* image = eng::Image::createWithPngData(reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                                           bytes.size(), "fuzzed.png");
-        if (!image) {
-            continue;
+        if (image) {
+            const std::size_t channels = image->hasAlpha() ? 4 : 3;
+            if (image->getWidth() < 1 || image->getHeight() < 1 || image->getWidth() > eng::Image::kMaxSide ||
+                image->getHeight() > eng::Image::kMaxSide) {
+                return "a picture of " + std::to_string(image->getWidth()) + "x" +
+                       std::to_string(image->getHeight());
+            }
+            if (image->getData().size() != channels * image->getWidth() * image->getHeight()) {
+                return "the pixels do not fill the picture";
+            }
         }
-        const std::size_t channels = image->hasAlpha() ? 4 : 3;
-        if (image->getWidth() < 1 || image->getHeight() < 1 || image->getWidth() > eng::Image::kMaxSide ||
-            image->getHeight() > eng::Image::kMaxSide) {
-            return "a picture of " + std::to_string(image->getWidth()) + "x" +
-                   std::to_string(image->getHeight());
-        }
-        if (image->getData().size() != channels * image->getWidth() * image->getHeight()) {
-            return "the pixels do not fill the picture";
+        problem = streamPng(bytes, image);
+        if (!problem.empty()) {
+            break;
         }
     }
+    eng::AutoreleasePool::drain();
+    return problem;
+}
+
+// The armature fixtures' pictures: an atlas beside the file and a sprite frame, made once.
+const std::string& armatureFolder() {
+    static const std::string folder = [] {
+        const std::string path = scratch() + "/armature";
+        eng::FileUtils::createDirectory(path);
+        for (const char* file : {"draw.atlas", "draw.png"}) {
+            std::filesystem::copy_file(kFixtures + "/skeleton/" + file, path + "/" + file,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+        eng::Texture2D* page = eng::TextureCache::getInstance()->addImage(path + "/draw.png");
+        if (page) {
+            eng::SpriteFrameCache::getInstance()->addSpriteFrame(
+                eng::SpriteFrame::createWithTexture(page, eng::Rect(0, 0, 8, 8)), "red.png");
+        }
+        return path;
+    }();
+    return folder;
+}
+
+// The name the store keeps the armature under: the file's own, else the file's name.
+std::string armatureName(const std::string& input) {
+    rapidjson::Document document;
+    document.Parse<rapidjson::kParseIterativeFlag>(input.c_str(), input.size());
+    if (document.HasParseError() || !document.IsObject() || !document.HasMember("armature") ||
+        !document["armature"].IsObject() || !document["armature"].HasMember("name") ||
+        !document["armature"]["name"].IsString()) {
+        return "fuzzed";
+    }
+    return document["armature"]["name"].GetString();
+}
+
+// An armature file that loads is made into an armature, and each of its movements played and drawn.
+std::string exerciseArmature(const std::string& input) {
+    const std::string path = armatureFolder() + "/fuzzed.json";
+    writeFile(path, input);
+    eng::ArmatureDataManager* store = eng::ArmatureDataManager::getInstance();
+    if (store->addArmatureFileInfo(path)) {
+        eng::Armature* armature = eng::Armature::create(armatureName(input));
+        eng::RenderTexture* target = eng::RenderTexture::create(64, 64);
+        if (!armature) {
+            store->removeAll();
+            return "an armature file that loads makes no armature";
+        }
+        for (int movement = 0; movement < armature->getAnimation()->getMovementCount(); ++movement) {
+            armature->getAnimation()->playWithIndex(movement);
+            for (const float step : {0.0f, 0.016f, 0.4f, 3.0f}) {
+                armature->getSkeletonNode()->update(step);
+                if (target) {
+                    target->drawNode(armature);
+                }
+            }
+        }
+    }
+    store->removeAll();
     eng::AutoreleasePool::drain();
     return "";
 }
@@ -235,7 +337,8 @@ const std::vector<FuzzedReader>& fuzzedReaders() {
     static const std::vector<FuzzedReader> readers = {
         {"tables",
          {kContent + "/Config/Item.json", kContent + "/Config/messageBox.json",
-          kContent + "/Config/UIPaths.json", kContent + "/Config/SkMaterial.json"},
+          kContent + "/Config/UIPaths.json", kContent + "/Config/SkMaterial.json",
+          kContent + "/Config/SkGlassJam.json"},
          exerciseTables,
          400},
         {"layouts",
@@ -254,6 +357,10 @@ const std::vector<FuzzedReader>& fuzzedReaders() {
         {"settings", {kFixtures + "/fuzz/UserDefault.xml"}, exerciseSettings, 250},
         {"input_scripts", {BRAMBLO_FUZZ_SCRIPT}, exerciseInputScript},
         {"fonts", {kFixtures + "/ui/Fonts/Comfortaa-Regular.ttf"}, exerciseFont},
+        {"armatures",
+         {kFixtures + "/skeleton/critter.json", kFixtures + "/skeleton/component.json",
+          kContent + "/Particles/Ani_Component.json"},
+         exerciseArmature},
     };
     return readers;
 }
