@@ -164,7 +164,7 @@ int HeadlessRunner::run() {
             ++frame;
             // The script starts again with each play.
             std::vector<ScriptEvent> events = input.eventsAt(playFrame);
-            if (monkey) {
+            if (monkey && frame >= _options.monkeyFrom) {
                 for (ScriptEvent& event : monkey->nextFrame()) {
                     input.record(playFrame, event);
                     events.push_back(std::move(event));

@@ -116,6 +116,9 @@ std::optional<HostOptions> parseHostOptions(int argc, const char* const* argv, s
         } else if (arg == "--monkey") {
             if (!positive(options.monkeyEvents, "--monkey takes a positive number of events"))
                 return std::nullopt;
+        } else if (arg == "--monkey-from") {
+            if (!positive(options.monkeyFrom, "--monkey-from takes a positive frame number"))
+                return std::nullopt;
         } else if (arg == "--seed") {
             if (!positive(options.seed, "--seed takes a positive number"))
                 return std::nullopt;
@@ -189,6 +192,8 @@ Headless only:
                         the run lasts until they are sent, and a game left by a back key restarts;
                         with --autoplay, a burst storms the start of each step (the N events
                         shared out over the steps) before the robot goes on
+  --monkey-from F       without --autoplay, the monkey starts on frame F (default 1), e.g. once
+                        --input has taken the game to a step
   --repeat N            play the input script N times in one process, --frames frames each (with
                         --autoplay, the robot's play from a new launch each time), printing live
                         objects, textures and resident memory after each play

@@ -23,6 +23,9 @@ struct HostOptions {
     std::string inputFile;
     // Headless: random events sent by a monkey (0 events = no monkey).
     int monkeyEvents = 0;
+    // Headless: the frame the monkey starts on, so that an input script can first take the game
+    // to a step.
+    int monkeyFrom = 1;
     // Seeds the monkey's events and the robot's choices alike.
     int seed = 1;
     // Headless: the script played this many times in one process, --frames frames each.

@@ -43,9 +43,12 @@ TEST(HostOptions, ReadsTheHeadlessOptions) {
 
 TEST(HostOptions, ReadsTheLongRunOptions) {
     std::string error;
-    auto options = parse({"--monkey", "20000", "--seed", "9", "--repeat", "5", "--draw-every-frame"}, error);
+    auto options = parse(
+        {"--monkey", "20000", "--monkey-from", "4000", "--seed", "9", "--repeat", "5", "--draw-every-frame"},
+        error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->monkeyEvents, 20000);
+    EXPECT_EQ(options->monkeyFrom, 4000);
     EXPECT_EQ(options->seed, 9);
     EXPECT_EQ(options->repeat, 5);
     EXPECT_TRUE(options->drawEveryFrame);
@@ -71,9 +74,10 @@ TEST(HostOptions, RejectsBadValuesWithAReason) {
     const std::vector<std::vector<const char*>> bad = {
         {"--size", "1080"}, {"--size", "0x10"},          {"--frames", "-3"},
         {"--frames"},       {"--screenshot-at", "1,,2"}, {"--screenshot-every", "often"},
-        {"--monkey", "0"},  {"--seed", "x"},             {"--seed", "0"},
-        {"--seed"},         {"--repeat"},                {"--record"},
-        {"--fly"},          {"--autoplay=fishing"}};
+        {"--monkey", "0"},  {"--monkey-from", "0"},      {"--monkey-from"},
+        {"--seed", "x"},    {"--seed", "0"},             {"--seed"},
+        {"--repeat"},       {"--record"},                {"--fly"},
+        {"--autoplay=fishing"}};
     for (const auto& args : bad) {
         std::string error;
         EXPECT_FALSE(parse(args, error)) << args[0];
