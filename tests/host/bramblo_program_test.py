@@ -20,6 +20,9 @@ TWO_PLAYS = os.path.join(REPO, "docs", "demo", "two-plays.txt")
 TWO_PLAYS_TO_THE_STRAW = 10276
 TWO_PLAYS_FRAMES = 23008
 SOAK_CYCLE = os.path.join(REPO, "tests", "fixtures", "host", "soak-cycle.txt")
+# Play 1 of two-plays.txt, every step from the title back to the title, and the frames it takes.
+WHOLE_PLAY_END = "# Play 2"
+WHOLE_PLAY_FRAMES = 12720
 # Filtering may differ slightly between GL drivers; a few faint pixels are not a regression.
 CHANNEL_TOLERANCE = 24
 DIFFERING_PIXEL_SHARE = 0.01
@@ -89,7 +92,7 @@ class BrambloProgramTest(unittest.TestCase):
             with Image.open(path) as picture:
                 self.assertEqual((picture.format, picture.size), ("PNG", size), path)
 
-    def run_program(self, args, script, runner=()):
+    def run_program(self, args, script, runner=(), timeout=240):
         script_path = os.path.join(self.work, "input.txt")
         with open(script_path, "w") as file:
             file.write(script)
@@ -98,7 +101,7 @@ class BrambloProgramTest(unittest.TestCase):
         command = list(runner) + [PROGRAM, "--input", script_path, "--out", out,
                                   "--data-dir", os.path.join(self.work, "data"),
                                   "--pictures-dir", self.pictures()] + args
-        result = subprocess.run(command, capture_output=True, text=True, timeout=240)
+        result = subprocess.run(command, capture_output=True, text=True, timeout=timeout)
         return result, out
 
     def test_headless_run_draws_the_loading_screen_as_expected(self):
@@ -278,6 +281,16 @@ class BrambloProgramTest(unittest.TestCase):
         self.assertRegex(result.stdout, r"the monkey sent 200\d\d events \(seed 5\); the game restarted [1-9]\d* times")
         self.assertIn("Goodbye from Bramblo!", result.stderr)
 
+    def test_a_monkey_from_a_frame_leaves_the_frames_before_it_to_the_script(self):
+        recording = os.path.join(self.work, "monkey.txt")
+        result, _ = self.run_program(["--headless", "--monkey", "300", "--monkey-from", "400",
+                                      "--record", recording], "")
+        self.assertEqual(result.returncode, 0, result.stderr[-2000:])
+        with open(recording) as file:
+            frames = [int(line.split()[0]) for line in file if not line.startswith("#")]
+        self.assertGreaterEqual(len(frames), 300)
+        self.assertGreaterEqual(min(frames), 400)
+
     def test_a_soak_keeps_objects_and_textures_flat_from_play_to_play(self):
         with open(SOAK_CYCLE) as file:
             cycle = file.read()
@@ -287,6 +300,20 @@ class BrambloProgramTest(unittest.TestCase):
         self.assertEqual([int(play[0]) for play in plays], [1, 2, 3, 4, 5], result.stdout)
         # The first play also loads what every later one shares; from then on nothing may grow.
         self.assertEqual({play[1:3] for play in plays[1:]}, {plays[1][1:3]}, result.stdout)
+
+    def test_five_whole_plays_keep_objects_and_textures_flat(self):
+        with open(TWO_PLAYS) as file:
+            play = file.read().split(WHOLE_PLAY_END)[0]
+        result, _ = self.run_program(["--headless", "--repeat", "5", "--frames", str(WHOLE_PLAY_FRAMES)], play,
+                                     timeout=900)
+        self.assertEqual(result.returncode, 0, result.stderr[-2000:])
+        plays = re.findall(r"play (\d) of 5: (\d+) live objects, (\d+) textures", result.stdout)
+        self.assertEqual([int(play[0]) for play in plays], [1, 2, 3, 4, 5], result.stdout)
+        self.assertEqual({play[1:] for play in plays[1:]}, {plays[1][1:]}, result.stdout)
+        # Each play reaches the eating step and comes back to the title for the next.
+        scenes = scenes_shown(result.stderr)
+        self.assertEqual(scenes.count(15), 5, scenes)
+        self.assertEqual(scenes.count(0), 6, scenes)
 
     def test_the_window_shows_the_title_under_xvfb(self):
         xvfb = shutil.which("xvfb-run")
