@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <malloc.h>
 #include <optional>
 #include <set>
 #include <unistd.h>
@@ -35,6 +36,11 @@ constexpr float kDefaultHeight = 960.0f;
 constexpr long kRandomSeed = 20261223;
 // Frames a monkey run goes on after its last event, so what the events started plays out.
 constexpr int kMonkeySettleFrames = 60;
+
+// Buffers from this size up are mapped on their own and given back when freed. The C library
+// otherwise raises the bound past the picture-sized buffers that come and go with each picture,
+// keeps them in its heap, and a long run's resident memory creeps up by megabytes a play.
+constexpr int kMappedBufferBytes = 64 * 1024;
 
 // Resident memory from /proc; 0 where it cannot be read.
 double residentMegabytes() {
@@ -93,6 +99,7 @@ std::vector<std::string> HeadlessRunner::pictureNames(int frame,
 }
 
 int HeadlessRunner::run() {
+    mallopt(M_MMAP_THRESHOLD, kMappedBufferBytes);
     GameSession session(_options, DesktopServices::registerForSession);
     if (!session.startProblem().empty()) {
         std::fprintf(stderr, "bramblo: %s\n", session.startProblem().c_str());

@@ -23,6 +23,8 @@ SOAK_CYCLE = os.path.join(REPO, "tests", "fixtures", "host", "soak-cycle.txt")
 # Play 1 of two-plays.txt, every step from the title back to the title, and the frames it takes.
 WHOLE_PLAY_END = "# Play 2"
 WHOLE_PLAY_FRAMES = 12720
+# Megabytes a soak's resident memory may wander by from its second play on.
+RESIDENT_SLACK_MB = 10
 # Filtering may differ slightly between GL drivers; a few faint pixels are not a regression.
 CHANNEL_TOLERANCE = 24
 DIFFERING_PIXEL_SHARE = 0.01
@@ -307,9 +309,13 @@ class BrambloProgramTest(unittest.TestCase):
         result, _ = self.run_program(["--headless", "--repeat", "5", "--frames", str(WHOLE_PLAY_FRAMES)], play,
                                      timeout=900)
         self.assertEqual(result.returncode, 0, result.stderr[-2000:])
-        plays = re.findall(r"play (\d) of 5: (\d+) live objects, (\d+) textures", result.stdout)
+        plays = re.findall(r"play (\d) of 5: (\d+) live objects, (\d+) textures, (\d+) MB resident", result.stdout)
         self.assertEqual([int(play[0]) for play in plays], [1, 2, 3, 4, 5], result.stdout)
-        self.assertEqual({play[1:] for play in plays[1:]}, {plays[1][1:]}, result.stdout)
+        self.assertEqual({play[1:3] for play in plays[1:]}, {plays[1][1:3]}, result.stdout)
+        # Nor does resident memory creep; the sanitizers' quarantine grows it apart from the game.
+        if "ASAN_OPTIONS" not in os.environ:
+            resident = [int(play[3]) for play in plays[1:]]
+            self.assertLessEqual(max(resident) - resident[0], RESIDENT_SLACK_MB, result.stdout)
         # Each play reaches the eating step and comes back to the title for the next.
         scenes = scenes_shown(result.stderr)
         self.assertEqual(scenes.count(15), 5, scenes)
