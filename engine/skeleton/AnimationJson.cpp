@@ -469,7 +469,7 @@ private:
                               const rapidjson::Value& keys) {
         const std::string timelineOwner = owner() + " sequence of '" + attachmentName + "'";
         const Attachment* attachment = skin.getAttachment(slotIndex, attachmentName);
-        const Sequence* sequence = sequenceOf(attachment);
+        const AttachmentSequence* sequence = sequenceOf(attachment);
         if (!sequence) {
             _context.warn("%s: no region or mesh with a sequence of that name in the slot; skipped",
                           timelineOwner.c_str());
@@ -488,7 +488,7 @@ private:
             if (found == std::end(kModes)) {
                 _context.warn("%s: 'mode' %s is unknown; hold", timelineOwner.c_str(), mode.c_str());
             } else {
-                key.mode = static_cast<Sequence::Mode>(found - std::begin(kModes));
+                key.mode = static_cast<AttachmentSequence::Mode>(found - std::begin(kModes));
             }
             key.index = std::clamp(readInt(_context, *record.json, "index", 0, timelineOwner), 0, sequence->count - 1);
             key.delay = readFloat(_context, *record.json, "delay", 0.0f, timelineOwner);
@@ -500,7 +500,7 @@ private:
         }
     }
 
-    static const Sequence* sequenceOf(const Attachment* attachment) {
+    static const AttachmentSequence* sequenceOf(const Attachment* attachment) {
         if (attachment && attachment->getType() == AttachmentType::Region) {
             return static_cast<const RegionAttachment*>(attachment)->sequence.get();
         }

@@ -6,7 +6,7 @@
 namespace eng {
 
 void bindPictures(RegionAttachment& region, const FindPicture& find) {
-    Sequence* sequence = region.sequence.get();
+    AttachmentSequence* sequence = region.sequence.get();
     if (!sequence) {
         region.setRegion(find(region.path));
         return;
@@ -31,7 +31,7 @@ void bindPictures(RegionAttachment& region, const FindPicture& find) {
 }
 
 void bindPictures(MeshAttachment& mesh, const FindPicture& find) {
-    Sequence* sequence = mesh.sequence.get();
+    AttachmentSequence* sequence = mesh.sequence.get();
     if (!sequence) {
         mesh.setRegion(find(mesh.path));
         return;

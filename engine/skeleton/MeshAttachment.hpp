@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Color.hpp"
-#include "engine/skeleton/Sequence.hpp"
+#include "engine/skeleton/AttachmentSequence.hpp"
 #include "engine/skeleton/TextureRegion.hpp"
 #include "engine/skeleton/VertexAttachment.hpp"
 
@@ -23,7 +23,7 @@ public:
     float height = 0.0f;
     Color4F color;
     // Frame-by-frame pictures instead of the one `path` names; null for none.
-    std::unique_ptr<Sequence> sequence;
+    std::unique_ptr<AttachmentSequence> sequence;
 
     // Binds the picture (null: none, not drawn) and maps the region coordinates into the page.
     void setRegion(const TextureRegion* region);

@@ -2,7 +2,7 @@
 
 #include "engine/base/Color.hpp"
 #include "engine/skeleton/Attachment.hpp"
-#include "engine/skeleton/Sequence.hpp"
+#include "engine/skeleton/AttachmentSequence.hpp"
 #include "engine/skeleton/TextureRegion.hpp"
 
 namespace eng {
@@ -30,7 +30,7 @@ public:
     float height = 0.0f;
     Color4F color;
     // Frame-by-frame pictures instead of the one `path` names; null for none.
-    std::unique_ptr<Sequence> sequence;
+    std::unique_ptr<AttachmentSequence> sequence;
 
     // Binds the picture (null: none, the attachment is not drawn) and computes the corners.
     void setRegion(const TextureRegion* region);

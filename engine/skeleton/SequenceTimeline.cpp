@@ -29,7 +29,7 @@ void SequenceTimeline::apply(Skeleton& skeleton, float time) const {
         const double passed = std::floor((time - key.time) / key.delay + 1e-4);
         framesPassed = static_cast<int>(std::min(passed, static_cast<double>(std::numeric_limits<int>::max() / 4)));
     }
-    slot.setSequenceIndex(Sequence::advance(key.mode, key.index, framesPassed, _frameCount));
+    slot.setSequenceIndex(AttachmentSequence::advance(key.mode, key.index, framesPassed, _frameCount));
 }
 
 } // namespace eng

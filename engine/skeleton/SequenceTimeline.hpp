@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/skeleton/Sequence.hpp"
+#include "engine/skeleton/AttachmentSequence.hpp"
 #include "engine/skeleton/SkeletonTimeline.hpp"
 
 #include <vector>
@@ -13,7 +13,7 @@ class SequenceTimeline : public SkeletonTimeline {
 public:
     struct Key {
         float time = 0.0f;
-        Sequence::Mode mode = Sequence::Mode::Hold;
+        AttachmentSequence::Mode mode = AttachmentSequence::Mode::Hold;
         int index = 0;
         float delay = 0.0f;
     };

@@ -594,8 +594,8 @@ private:
         return region;
     }
 
-    std::unique_ptr<Sequence> readSequence() {
-        auto sequence = std::make_unique<Sequence>();
+    std::unique_ptr<AttachmentSequence> readSequence() {
+        auto sequence = std::make_unique<AttachmentSequence>();
         sequence->count = static_cast<int>(_in.varint());
         sequence->start = static_cast<int>(_in.varint());
         sequence->digits = static_cast<int>(_in.varint());
@@ -1430,7 +1430,7 @@ private:
     }
 
     void readSequenceKeys(int slot, const Attachment& attachment) {
-        const Sequence* sequence = nullptr;
+        const AttachmentSequence* sequence = nullptr;
         if (attachment.getType() == AttachmentType::Region) {
             sequence = static_cast<const RegionAttachment&>(attachment).sequence.get();
         } else if (attachment.getType() == AttachmentType::Mesh) {
@@ -1443,10 +1443,10 @@ private:
             key.time = _in.number();
             const auto modeAndIndex = static_cast<std::uint32_t>(_in.integer());
             const std::uint32_t mode = modeAndIndex & 0xf;
-            if (mode > static_cast<std::uint32_t>(Sequence::Mode::PingpongReverse)) {
+            if (mode > static_cast<std::uint32_t>(AttachmentSequence::Mode::PingpongReverse)) {
                 _in.fail("unknown sequence mode");
             }
-            key.mode = static_cast<Sequence::Mode>(std::min<std::uint32_t>(mode, 6));
+            key.mode = static_cast<AttachmentSequence::Mode>(std::min<std::uint32_t>(mode, 6));
             key.index = static_cast<int>(std::min<std::uint32_t>(modeAndIndex >> 4, kMaxSequenceFrames));
             key.delay = _in.number();
             keys.push_back(key);

@@ -451,13 +451,13 @@ private:
     }
 
     // Null when the attachment has no "sequence"; logged and null when it is malformed.
-    std::unique_ptr<Sequence> readSequence(const rapidjson::Value& map, const std::string& owner) {
+    std::unique_ptr<AttachmentSequence> readSequence(const rapidjson::Value& map, const std::string& owner) {
         const rapidjson::Value* block = map.HasMember("sequence") ? detail::findObject(_context, map, "sequence", owner)
                                                                   : nullptr;
         if (!block) {
             return nullptr;
         }
-        auto sequence = std::make_unique<Sequence>();
+        auto sequence = std::make_unique<AttachmentSequence>();
         sequence->count = detail::readInt(_context, *block, "count", 0, owner);
         sequence->start = detail::readInt(_context, *block, "start", 1, owner);
         sequence->digits = detail::readInt(_context, *block, "digits", 0, owner);

@@ -1,6 +1,6 @@
 #include "engine/skeleton/ClippingAttachment.hpp"
 #include "engine/skeleton/PointAttachment.hpp"
-#include "engine/skeleton/Sequence.hpp"
+#include "engine/skeleton/AttachmentSequence.hpp"
 #include "engine/skeleton/Skeleton.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
 #include "engine/skeleton/SkeletonJson.hpp"
@@ -203,7 +203,7 @@ TEST(SkeletonAttachments, DarkColourKeysAnimateTheSlotsDarkColour) {
 }
 
 TEST(SkeletonAttachments, SequenceModesStepThroughTheFrames) {
-    using Mode = eng::Sequence::Mode;
+    using Mode = eng::AttachmentSequence::Mode;
     struct Case {
         Mode mode;
         int frames[7];
@@ -217,11 +217,11 @@ TEST(SkeletonAttachments, SequenceModesStepThroughTheFrames) {
     };
     for (const Case& c : cases) {
         for (int passed = 0; passed < 7; ++passed) {
-            EXPECT_EQ(eng::Sequence::advance(c.mode, 0, passed, 4), c.frames[passed])
+            EXPECT_EQ(eng::AttachmentSequence::advance(c.mode, 0, passed, 4), c.frames[passed])
                 << "mode " << static_cast<int>(c.mode) << " after " << passed;
         }
     }
-    eng::Sequence sequence;
+    eng::AttachmentSequence sequence;
     sequence.start = 1;
     sequence.digits = 2;
     EXPECT_EQ(sequence.frameName("eye", 0), "eye01");

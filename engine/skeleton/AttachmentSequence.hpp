@@ -11,7 +11,7 @@ namespace eng {
 // Frame-by-frame pictures of a region or mesh attachment: `count` pictures named after the
 // attachment's path with a frame number `start + index`, zero-padded to `digits`. Each frame is
 // the attachment again, bound to its own picture.
-struct Sequence {
+struct AttachmentSequence {
     enum class Mode { Hold, Once, Loop, Pingpong, OnceReverse, LoopReverse, PingpongReverse };
 
     int count = 0;

@@ -1,10 +1,10 @@
-#include "engine/skeleton/Sequence.hpp"
+#include "engine/skeleton/AttachmentSequence.hpp"
 
 #include <algorithm>
 
 namespace eng {
 
-std::string Sequence::frameName(const std::string& path, int index) const {
+std::string AttachmentSequence::frameName(const std::string& path, int index) const {
     std::string number = std::to_string(start + index);
     if (static_cast<int>(number.size()) < digits) {
         number.insert(0, static_cast<std::size_t>(digits) - number.size(), '0');
@@ -12,7 +12,7 @@ std::string Sequence::frameName(const std::string& path, int index) const {
     return path + number;
 }
 
-const Attachment* Sequence::frameAt(int index) const {
+const Attachment* AttachmentSequence::frameAt(int index) const {
     if (frames.empty()) {
         return nullptr;
     }
@@ -21,7 +21,7 @@ const Attachment* Sequence::frameAt(int index) const {
     return frames[static_cast<std::size_t>(std::clamp(chosen, 0, last))].get();
 }
 
-int Sequence::advance(Mode mode, int index, int framesPassed, int count) {
+int AttachmentSequence::advance(Mode mode, int index, int framesPassed, int count) {
     if (count <= 0) {
         return 0;
     }
