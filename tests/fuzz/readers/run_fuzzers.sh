@@ -23,7 +23,7 @@ fuzzer_of() {
       cp -n tests/fixtures/particles/*.plist "$work/$1-corpus/"
       echo "$build_dir/tests/engine/particles/engine_particles_fuzzer" ;;
     skeleton)
-      cp -n tests/fixtures/skeleton/*.json tests/fixtures/skeleton/*.atlas "$work/$1-corpus/"
+      cp -n tests/fixtures/skeleton/*.json tests/fixtures/skeleton/*.skel tests/fixtures/skeleton/*.atlas "$work/$1-corpus/"
       echo "$build_dir/tests/engine/skeleton/engine_skeleton_fuzzer" ;;
     *) echo "$build_dir/tests/fuzz/readers/${1}_fuzzer" ;;
   esac
