@@ -18,8 +18,10 @@ constexpr int kFirstStep = 2;
 constexpr int kJamFlavourScene = 8;
 constexpr int kLastJamScene = 11;
 constexpr int kDecorativeScene = 12;
+constexpr int kPhotoScene = 14;
+constexpr int kTitleScene = 0;
 
-// Steps from the fridge on show the window of the row one above their scene.
+// Steps from the fridge on show the window of the row one above their scene, and so does the title.
 int windowRowOf(int scene) {
     return scene + 1;
 }
@@ -35,6 +37,10 @@ std::vector<int> StepPreloader::scenesAfter(int scene) {
     }
     if (scene == kJamFlavourScene) {
         return {scene + 1, kDecorativeScene};
+    }
+    if (scene == kPhotoScene) {
+        // The photo's Next starts a new play at the title.
+        return {scene + 1, kTitleScene};
     }
     return {scene + 1};
 }

@@ -13,7 +13,7 @@
 class StepPreloader : public vex::Singleton<StepPreloader> {
 public:
     // Main-thread CPU the reading may take per frame.
-    static constexpr double kBudgetMilliseconds = 1.5;
+    static constexpr double kBudgetMilliseconds = 1.2;
     static constexpr const char* kTimerKey = "StepPreloader";
 
     // Called once a step is shown: forgets what the last step read ahead, then reads ahead for it.

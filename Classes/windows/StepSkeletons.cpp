@@ -14,6 +14,7 @@ namespace {
 constexpr int kKindDivisor = 100;
 constexpr int kEatenDrinkBase = 9;
 
+constexpr int kTitleScene = 0;
 constexpr int kFridgeScene = 2;
 constexpr int kMilkshakeIngredientsScene = 3;
 constexpr int kStirMilkshakeScene = 4;
@@ -54,6 +55,9 @@ std::string eatenDrinkStem() {
 
 std::vector<std::string> atlasesOf(int scene) {
     switch (scene) {
+    case kTitleScene:
+        return {WindowRecipes::title::kBackground.atlas, WindowRecipes::title::kClouds.atlas,
+                WindowRecipes::title::kLogo.atlas, WindowRecipes::title::kStart.atlas};
     case kFridgeScene:
         return atlasesOfFiles({kCoolAir, kHand, kWellDone});
     case kMilkshakeIngredientsScene:
