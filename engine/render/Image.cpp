@@ -3,62 +3,13 @@
 #include "engine/base/Log.hpp"
 #include "engine/base/MakeAutoreleased.hpp"
 #include "engine/platform/FileUtils.hpp"
+#include "engine/render/PngRowWriter.hpp"
 
 #include <png.h>
 
 #include <cassert>
 
 namespace eng {
-
-namespace {
-
-void appendToBytes(png_structp png, png_bytep data, png_size_t length) {
-    auto* bytes = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
-    bytes->insert(bytes->end(), data, data + length);
-}
-
-void reportPngError(png_structp png, png_const_charp message) {
-    log("Image: PNG encoding failed (%s)", message);
-    png_longjmp(png, 1);
-}
-
-void ignorePngWarning(png_structp, png_const_charp) {}
-
-struct PngLayout {
-    int width;
-    int height;
-    bool sourceHasAlpha;
-    bool keepAlpha;
-};
-
-// Holds no object with a destructor: libpng leaves it by longjmp on an error.
-bool writeRows(png_structp png, png_infop info, const std::uint8_t* source, const PngLayout& layout,
-               Image::PngCompression compression, std::vector<std::uint8_t>& bytes) {
-    if (setjmp(png_jmpbuf(png))) {
-        return false;
-    }
-    png_set_write_fn(png, &bytes, appendToBytes, nullptr);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(layout.width), static_cast<png_uint_32>(layout.height),
-                 8, layout.keepAlpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_sRGB(png, info, PNG_sRGB_INTENT_PERCEPTUAL);
-    if (compression == Image::PngCompression::Fast) {
-        png_set_compression_level(png, 1);
-        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB | PNG_FILTER_UP);
-    }
-    png_write_info(png, info);
-    if (layout.sourceHasAlpha && !layout.keepAlpha) {
-        png_set_filler(png, 0, PNG_FILLER_AFTER);
-    }
-    const std::size_t rowBytes = static_cast<std::size_t>(layout.width) * (layout.sourceHasAlpha ? 4 : 3);
-    for (int row = 0; row < layout.height; ++row) {
-        png_write_row(png, source + row * rowBytes);
-    }
-    png_write_end(png, nullptr);
-    return true;
-}
-
-} // namespace
 
 Image* Image::createWithFile(const std::string& filename) {
     return makeAutoreleased<Image>(&Image::initWithFile, filename);
@@ -130,24 +81,11 @@ Color4B Image::getPixel(int x, int y) const {
 }
 
 std::vector<std::uint8_t> Image::encodePng(bool withAlpha, PngCompression compression) const {
-    png_structp png =
-        png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, reportPngError, ignorePngWarning);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!info) {
-        log("Image: PNG encoding failed (out of memory)");
-        png_destroy_write_struct(&png, nullptr);
+    PngRowWriter writer(*this, withAlpha, compression);
+    if (!writer.writeRows(_height)) {
         return {};
     }
-    std::vector<std::uint8_t> bytes;
-    // Frames compress to a few bits a pixel; the guess saves most of the regrowing.
-    bytes.reserve(_pixels.size() / 8);
-    const PngLayout layout{_width, _height, hasAlpha(), withAlpha && hasAlpha()};
-    const bool written = writeRows(png, info, _pixels.data(), layout, compression, bytes);
-    png_destroy_write_struct(&png, &info);
-    if (!written) {
-        return {};
-    }
-    return bytes;
+    return writer.takeBytes();
 }
 
 bool Image::saveToFile(const std::string& fullPath, bool withAlpha, PngCompression compression) const {
