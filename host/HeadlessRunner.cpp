@@ -127,8 +127,8 @@ int HeadlessRunner::run() {
         return 1;
     }
     // Headless frames run faster than real time and must give the same pictures every run: a
-    // picture is written in the frame that asks, as it would be if it were written at once.
-    eng::PictureSaver::getInstance()->setMode(eng::PictureSaver::Mode::AtOnce);
+    // picture is written over a fixed number of frames, whatever the machine's speed.
+    eng::PictureSaver::getInstance()->setMode(eng::PictureSaver::Mode::InSlices);
     if (!session.launch(view)) {
         std::fprintf(stderr, "bramblo: the game did not start\n");
         return 1;

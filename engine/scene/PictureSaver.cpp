@@ -11,7 +11,8 @@
 namespace eng {
 
 namespace {
-constexpr const char* kDeliverKey = "PictureSaver";
+constexpr const char* kFrameKey = "PictureSaver";
+constexpr const char* kNotEncoded = "the picture could not be encoded";
 } // namespace
 
 PictureSaver* PictureSaver::getInstance() {
@@ -23,7 +24,19 @@ PictureSaver* PictureSaver::getInstance() {
 std::string PictureSaver::write(const Image* image, const std::string& fullPath, bool withAlpha,
                                 Image::PngCompression compression) {
     const std::vector<std::uint8_t> bytes = image->encodePng(withAlpha, compression);
-    return bytes.empty() ? "the picture could not be encoded" : FileUtils::writeDataQuietly(bytes, fullPath);
+    return bytes.empty() ? kNotEncoded : FileUtils::writeDataQuietly(bytes, fullPath);
+}
+
+// Waits for the worker, or encodes what is left at once and writes the file.
+std::string PictureSaver::finish(Job& job) {
+    if (!job.writer) {
+        return job.problem.get();
+    }
+    PngRowWriter& writer = *job.writer;
+    if (!writer.writeRows(writer.height() - writer.rowsWritten())) {
+        return kNotEncoded;
+    }
+    return FileUtils::writeDataQuietly(writer.takeBytes(), job.fullPath);
 }
 
 void PictureSaver::tell(Job& job, const std::string& problem) {
@@ -37,49 +50,67 @@ void PictureSaver::tell(Job& job, const std::string& problem) {
 
 void PictureSaver::save(Image* image, const std::string& fullPath, bool withAlpha,
                         Image::PngCompression compression, Done done) {
-    Job job{RefPtr<Image>(image), fullPath, {}, std::move(done)};
-    if (!image || _mode == Mode::AtOnce) {
-        tell(job, image ? write(image, fullPath, withAlpha, compression) : "there is no picture");
+    Director* director = Director::getInstance();
+    Job job{RefPtr<Image>(image), fullPath, std::move(done), {}, {}, director->getTotalFrames()};
+    if (!image) {
+        tell(job, "there is no picture");
         return;
     }
-    job.problem =
-        std::async(std::launch::async, &PictureSaver::write, image, job.fullPath, withAlpha, compression);
+    if (_mode == Mode::Worker) {
+        job.problem =
+            std::async(std::launch::async, &PictureSaver::write, image, job.fullPath, withAlpha, compression);
+    } else {
+        job.writer = std::make_unique<PngRowWriter>(*image, withAlpha, compression);
+    }
     _jobs.push_back(std::move(job));
     if (_jobs.size() == 1) {
-        Director::getInstance()->getScheduler()->schedule([this](float) { deliverFinished(); }, this, 0.0f,
-                                                          Scheduler::kRepeatForever, 0.0f, false,
-                                                          kDeliverKey);
+        director->getScheduler()->schedule([this](float) { onFrame(); }, this, 0.0f,
+                                           Scheduler::kRepeatForever, 0.0f, false, kFrameKey);
     }
 }
 
-void PictureSaver::deliverFinished() {
-    // Told in the order given; a callback may give new pictures.
-    while (!_jobs.empty() &&
-           _jobs.front().problem.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-        Job job = std::move(_jobs.front());
-        _jobs.erase(_jobs.begin());
-        tell(job, job.problem.get());
+void PictureSaver::onFrame() {
+    while (!_jobs.empty()) {
+        Job& first = _jobs.front();
+        if (first.writer) {
+            // The frame that asks has read the picture back already; it encodes nothing.
+            if (first.writer->finished()) {
+                tellFirst();
+            } else if (first.givenInFrame != Director::getInstance()->getTotalFrames()) {
+                first.writer->writeRows(kRowsPerSlice);
+            }
+            break;
+        }
+        if (first.problem.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            break;
+        }
+        tellFirst();
     }
     if (_jobs.empty()) {
-        Director::getInstance()->getScheduler()->unschedule(kDeliverKey, this);
+        Director::getInstance()->getScheduler()->unschedule(kFrameKey, this);
     }
+}
+
+// Takes the job off the list before telling: the callback may give new pictures.
+void PictureSaver::tellFirst() {
+    Job job = std::move(_jobs.front());
+    _jobs.erase(_jobs.begin());
+    tell(job, finish(job));
 }
 
 void PictureSaver::finishAll() {
     while (!_jobs.empty()) {
-        Job job = std::move(_jobs.front());
-        _jobs.erase(_jobs.begin());
-        tell(job, job.problem.get());
+        tellFirst();
     }
-    Director::getInstance()->getScheduler()->unschedule(kDeliverKey, this);
+    Director::getInstance()->getScheduler()->unschedule(kFrameKey, this);
 }
 
 void PictureSaver::forgetAll() {
     for (Job& job : _jobs) {
-        job.problem.wait();
+        finish(job);
     }
     _jobs.clear();
-    Director::getInstance()->getScheduler()->unschedule(kDeliverKey, this);
+    Director::getInstance()->getScheduler()->unschedule(kFrameKey, this);
 }
 
 } // namespace eng

@@ -2,20 +2,27 @@
 
 #include "engine/base/RefPtr.hpp"
 #include "engine/render/Image.hpp"
+#include "engine/render/PngRowWriter.hpp"
 
 #include <functional>
 #include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace eng {
 
-// Writes pictures as PNG files without holding up the frame: the encoding and the file write run
-// on a worker thread and each outcome comes back on the main thread in a later frame. Where there
-// are no threads (the web build) it writes at once, in the caller's frame.
+// Writes pictures as PNG files without holding up the frame; each outcome comes back on the main
+// thread in a later frame than the one that asks. Worker encodes and writes on a worker thread.
+// InSlices is for where there are no threads (the web build) or the frames must repeat (headless):
+// each frame after the one that asks encodes kRowsPerSlice rows, and the frame after the last rows
+// writes the file and tells the outcome, so a picture H rows high is told ceil(H / kRowsPerSlice) + 1
+// frames after the one that asks. Files appear whole, through a temporary name.
 class PictureSaver {
 public:
-    enum class Mode { Worker, AtOnce };
+    enum class Mode { Worker, InSlices };
+    // About a millisecond of the default compression's work on this project's machines.
+    static constexpr int kRowsPerSlice = 64;
     // Runs on the main thread with the outcome; a failure is logged before.
     using Done = std::function<void(bool saved)>;
 
@@ -24,30 +31,36 @@ public:
     void setMode(Mode mode) { _mode = mode; }
     Mode getMode() const { return _mode; }
 
-    // Writes the image (held until written) at the full path; the folder must exist.
+    // Writes the image (held until written) at the full path; the folder must exist. Pictures are
+    // written and told in the order given; in slices, one starts in the frame after the last is told.
     void save(Image* image, const std::string& fullPath, bool withAlpha, Image::PngCompression compression,
               Done done);
     // True while a picture given is not written or its outcome not yet told.
     bool busy() const { return !_jobs.empty(); }
-    // Waits for every picture given and tells each outcome now.
+    // Writes every picture given and tells each outcome now.
     void finishAll();
-    // Waits for every picture given and tells no one: for starting the game again.
+    // Writes every picture given and tells no one: for starting the game again.
     void forgetAll();
 
 private:
     struct Job {
         RefPtr<Image> image;
         std::string fullPath;
-        // Empty once written, else what failed.
-        std::future<std::string> problem;
         Done done;
+        // Worker: empty once written, else what failed.
+        std::future<std::string> problem;
+        // InSlices: the encoding under way, of the image above, and the frame that asked.
+        std::unique_ptr<PngRowWriter> writer;
+        unsigned int givenInFrame = 0;
     };
 
     PictureSaver() = default;
     static std::string write(const Image* image, const std::string& fullPath, bool withAlpha,
                              Image::PngCompression compression);
+    static std::string finish(Job& job);
     static void tell(Job& job, const std::string& problem);
-    void deliverFinished();
+    void onFrame();
+    void tellFirst();
 
     Mode _mode = Mode::Worker;
     std::vector<Job> _jobs;

@@ -72,8 +72,8 @@ void start() {
     eng::log("bramblo: WebGL %d, %gx%g pixels", view->getWebGLVersion(), view->getFrameSize().width,
              view->getFrameSize().height);
     eng::AudioEngine::getInstance()->setBackend(openAudio());
-    // The page has one thread: pictures are written in the frame that asks.
-    eng::PictureSaver::getInstance()->setMode(eng::PictureSaver::Mode::AtOnce);
+    // The page has one thread: pictures are written a slice per frame.
+    eng::PictureSaver::getInstance()->setMode(eng::PictureSaver::Mode::InSlices);
     eng::UserDefault::getInstance()->setFlushedListener(WebStorage::persist);
     WebInput::install(view, &session->application());
     if (!session->launch(view)) {

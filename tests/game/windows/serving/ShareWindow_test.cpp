@@ -499,11 +499,12 @@ TEST_F(ShareWindowTest, ThePopUpSwallowsTapsMeantForTheStepUnderIt) {
 
 } // namespace
 
-// Where the host asks the picture to go, and what the child sees once the worker has written it.
+// Where the host asks the picture to go, how it is written, and what the child sees once it is.
 struct LaterCase {
     const char* name;
     bool writable;
     int message;
+    eng::PictureSaver::Mode mode;
 };
 
 void PrintTo(const LaterCase& c, std::ostream* out) {
@@ -513,6 +514,7 @@ void PrintTo(const LaterCase& c, std::ostream* out) {
 class ShareSavingLater : public ShareWindowTest, public ::testing::WithParamInterface<LaterCase> {
 protected:
     std::string givePath() {
+        eng::PictureSaver::getInstance()->setMode(GetParam().mode);
         const std::string path =
             GetParam().writable ? pictures() + "/later.png" : dir.path() + "/gone/later.png";
         fs::create_directories(pictures());
@@ -521,7 +523,7 @@ protected:
             [path](const auto&) { return std::optional<std::string>(path); });
         return path;
     }
-    // Frames go on until the worker is done, however long the disk takes.
+    // Frames go on until the picture is written, however long the disk takes.
     bool written() {
         for (int waited = 0; waited < kMostWaitMilliseconds && eng::PictureSaver::getInstance()->busy();
              ++waited) {
@@ -563,7 +565,11 @@ TEST_P(ShareSavingLater, APopUpClosedWhileWritingShowsNothingAndStillTellsTheGal
     EXPECT_FALSE(log.contains({"E-mail"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Outcomes, ShareSavingLater,
-                         ::testing::Values(LaterCase{"Written", true, ShareWindow::kSavedMessage},
-                                           LaterCase{"FolderGone", false, ShareWindow::kNotSavedMessage}),
-                         [](const auto& info) { return info.param.name; });
+using Mode = eng::PictureSaver::Mode;
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, ShareSavingLater,
+    ::testing::Values(LaterCase{"Written", true, ShareWindow::kSavedMessage, Mode::Worker},
+                      LaterCase{"FolderGone", false, ShareWindow::kNotSavedMessage, Mode::Worker},
+                      LaterCase{"WrittenInSlices", true, ShareWindow::kSavedMessage, Mode::InSlices},
+                      LaterCase{"FolderGoneInSlices", false, ShareWindow::kNotSavedMessage, Mode::InSlices}),
+    [](const auto& info) { return info.param.name; });
