@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.hpp"
 #include "engine/render/Image.hpp"
+#include "engine/render/PngProblems.hpp"
 
 #include <png.h>
 
@@ -27,14 +28,6 @@ void readFromMemory(png_structp png, png_bytep out, png_size_t length) {
     source->offset += length;
 }
 
-void reportReadError(png_structp png, png_const_charp message) {
-    auto* problem = static_cast<std::string*>(png_get_error_ptr(png));
-    *problem = message;
-    png_longjmp(png, 1);
-}
-
-void ignoreReadWarning(png_structp, png_const_charp) {}
-
 } // namespace
 
 struct PngRowReader::Png {
@@ -55,7 +48,7 @@ bool PngRowReader::begin() {
     _png = std::make_unique<Png>();
     _png->source = {_bytes.data(), _bytes.size()};
     _png->read =
-        png_create_read_struct(PNG_LIBPNG_VER_STRING, &_png->problem, reportReadError, ignoreReadWarning);
+        png_create_read_struct(PNG_LIBPNG_VER_STRING, &_png->problem, keepPngProblem, ignorePngWarning);
     _png->info = _png->read ? png_create_info_struct(_png->read) : nullptr;
     if (!_png->info) {
         log("PngRowReader: %s: out of memory", _sourceName.c_str());

@@ -1,6 +1,7 @@
 #include "engine/render/PngRowWriter.hpp"
 
 #include "engine/base/Log.hpp"
+#include "engine/render/PngProblems.hpp"
 
 #include <png.h>
 
@@ -15,14 +16,6 @@ void appendToBytes(png_structp png, png_bytep data, png_size_t length) {
     auto* bytes = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
     bytes->insert(bytes->end(), data, data + length);
 }
-
-void reportWriteError(png_structp png, png_const_charp message) {
-    auto* problem = static_cast<std::string*>(png_get_error_ptr(png));
-    *problem = message;
-    png_longjmp(png, 1);
-}
-
-void ignoreWriteWarning(png_structp, png_const_charp) {}
 
 } // namespace
 
@@ -58,7 +51,7 @@ bool PngRowWriter::writeRows(int rows) {
 bool PngRowWriter::start() {
     _png = std::make_unique<Png>();
     _png->write =
-        png_create_write_struct(PNG_LIBPNG_VER_STRING, &_png->problem, reportWriteError, ignoreWriteWarning);
+        png_create_write_struct(PNG_LIBPNG_VER_STRING, &_png->problem, keepPngProblem, ignorePngWarning);
     _png->info = _png->write ? png_create_info_struct(_png->write) : nullptr;
     if (!_png->info) {
         _png->problem = "out of memory";
