@@ -21,8 +21,8 @@ namespace eng {
 class PictureSaver {
 public:
     enum class Mode { Worker, InSlices };
-    // About a millisecond of the default compression's work on this project's machines.
-    static constexpr int kRowsPerSlice = 64;
+    // A slice of a busy frame's rows takes up to 1.5 ms at the default compression on a shared machine.
+    static constexpr int kRowsPerSlice = 32;
     // Runs on the main thread with the outcome; a failure is logged before.
     using Done = std::function<void(bool saved)>;
 
