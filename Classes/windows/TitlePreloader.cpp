@@ -55,7 +55,8 @@ void TitlePreloader::reserveStepAtlasSpare(std::size_t count) {
     const WindowInfo* row = WindowsPathTbl::getInstance()->getWindowInfoByID(EWINDOW_INDEX_GATE);
     eng::FileUtils* files = eng::FileUtils::getInstance();
     std::vector<std::uint8_t> bytes;
-    if (!row || !row->hasAtlas() || !files->getDataFromFile(files->fullPathForFilename(row->getImgPath()), bytes)) {
+    if (!row || !row->hasAtlas() ||
+        !files->getDataFromFile(files->fullPathForFilename(row->getImgPath()), bytes)) {
         return;
     }
     eng::PngRowReader header(std::move(bytes), row->getImgPath());

@@ -129,13 +129,13 @@ bool Texture2D::bindStorage(const void* data, PixelFormat format, int pixelsWide
     _pixelsWide = pixelsWide;
     _pixelsHigh = pixelsHigh;
     _format = format;
+    GLStateCache::bindTexture(kUploadUnit, _name);
     if (reused) {
         if (data) {
             updateWithData(data, 0, 0, pixelsWide, pixelsHigh);
         }
         return true;
     }
-    GLStateCache::bindTexture(kUploadUnit, _name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const GLFormat gl = glFormatOf(format);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(gl.format), pixelsWide, pixelsHigh, 0, gl.format,

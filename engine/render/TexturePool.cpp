@@ -18,9 +18,8 @@ bool TexturePool::keep(unsigned int name, Texture2D::PixelFormat format, int pix
     }
     while (_bytes + bytes > kMaxBytes) {
         // The smallest go first, the oldest of them: they cost the least to make again.
-        auto smallest = std::min_element(_kept.begin(), _kept.end(), [](const Kept& a, const Kept& b) {
-            return a.bytes() < b.bytes();
-        });
+        auto smallest = std::min_element(_kept.begin(), _kept.end(),
+                                         [](const Kept& a, const Kept& b) { return a.bytes() < b.bytes(); });
         if (smallest->bytes() >= bytes) {
             return false;
         }
@@ -45,8 +44,9 @@ unsigned int TexturePool::take(Texture2D::PixelFormat format, int pixelsWide, in
 }
 
 std::size_t TexturePool::countOf(Texture2D::PixelFormat format, int pixelsWide, int pixelsHigh) const {
-    return static_cast<std::size_t>(std::count_if(
-        _kept.begin(), _kept.end(), [&](const Kept& kept) { return kept.is(format, pixelsWide, pixelsHigh); }));
+    return static_cast<std::size_t>(std::count_if(_kept.begin(), _kept.end(), [&](const Kept& kept) {
+        return kept.is(format, pixelsWide, pixelsHigh);
+    }));
 }
 
 void TexturePool::deleteKept(std::deque<Kept>::iterator kept) {

@@ -93,11 +93,12 @@ TextureStreamer::Slice TextureStreamer::nextSlice(const Job& job) {
 // pool cannot supply (the driver clears new storage), and letting a large picture's decoded rows go
 // (the system takes their pages back, about 1 ms for 8 MB).
 bool TextureStreamer::mayTakeTheBudget(const Job& job) {
+    const PngRowReader* reader = job.reader.get();
     switch (nextSlice(job)) {
     case Slice::MakeTexture:
-        return TexturePool::getInstance()->countOf(job.format(), job.reader->width(), job.reader->height()) == 0;
+        return TexturePool::getInstance()->countOf(job.format(), reader->width(), reader->height()) == 0;
     case Slice::Release:
-        return job.reader->rowBytes() * job.reader->height() >= kLargeRowsBytes;
+        return reader->rowBytes() * reader->height() >= kLargeRowsBytes;
     default:
         return false;
     }
@@ -150,7 +151,8 @@ bool TextureStreamer::decodeRows(PngRowReader& reader) {
     }
     if (reader.hasAlpha()) {
         std::uint8_t* pixels = reader.rowData(first);
-        premultiplyRgba(pixels, pixels, static_cast<std::size_t>(reader.width()) * (reader.rowsRead() - first));
+        premultiplyRgba(pixels, pixels,
+                        static_cast<std::size_t>(reader.width()) * (reader.rowsRead() - first));
     }
     return true;
 }

@@ -26,7 +26,8 @@ protected:
 
     // Makes a texture and releases it at once; its GL name.
     unsigned int makeAndRelease(Format format, int wide, int high) {
-        eng::RefPtr<eng::Texture2D> texture = eng::Texture2D::createWithData(nullptr, format, wide, high, false);
+        eng::RefPtr<eng::Texture2D> texture =
+            eng::Texture2D::createWithData(nullptr, format, wide, high, false);
         eng::AutoreleasePool::drain();
         return texture ? texture->getName() : 0;
     }

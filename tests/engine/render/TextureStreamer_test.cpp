@@ -213,7 +213,8 @@ TEST_F(TextureStreamerTest, ATextureReleasedWhileThePictureIsDecodedIsReusedAndS
     EXPECT_EQ(streamed->getName(), previousName);
     EXPECT_EQ(eng::TexturePool::getInstance()->getTextureCount(), 0u);
     EXPECT_FALSE(streamer.work(0.0));
-    EXPECT_EQ(texels(streamed), texels(eng::Texture2D::createWithImage(eng::Image::createWithFile(fullPath))));
+    EXPECT_EQ(texels(streamed),
+              texels(eng::Texture2D::createWithImage(eng::Image::createWithFile(fullPath))));
 }
 
 TEST_F(TextureStreamerTest, MissingPicturesPassSilentlyAndBrokenOnesAreLoggedAndLeftOut) {
