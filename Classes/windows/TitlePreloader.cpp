@@ -1,5 +1,8 @@
 #include "windows/TitlePreloader.hpp"
 
+#include "engine/platform/FileUtils.hpp"
+#include "engine/render/PngRowReader.hpp"
+#include "engine/render/Texture2D.hpp"
 #include "engine/skeleton/Atlas.hpp"
 #include "engine/skeleton/SkeletonDataCache.hpp"
 #include "windows/WindowRecipes.hpp"
@@ -11,7 +14,7 @@ constexpr float kTitleSkeletonScale = 1.0f;
 constexpr WindowRecipes::SkeletonPlacement kTitleSkeletons[] = {
     WindowRecipes::title::kBackground, WindowRecipes::title::kClouds, WindowRecipes::title::kLogo,
     WindowRecipes::title::kStart};
-constexpr std::size_t kPieces = 1 + std::size(kTitleSkeletons);
+constexpr std::size_t kFirstSparePiece = 1 + std::size(kTitleSkeletons);
 
 } // namespace
 
@@ -39,7 +42,33 @@ void TitlePreloader::queuePictures() {
     }
 }
 
+void TitlePreloader::loadSkeleton(std::size_t index) {
+    const WindowRecipes::SkeletonPlacement& skeleton = kTitleSkeletons[index];
+    if (auto data = eng::SkeletonDataCache::getInstance()->getSkeletonData(skeleton.json, skeleton.atlas,
+                                                                           kTitleSkeletonScale)) {
+        _skeletons.push_back(std::move(data));
+    }
+}
+
+// The size and format of the first step's atlas, which the pipeline packs the others to.
+void TitlePreloader::reserveStepAtlasSpare(std::size_t count) {
+    const WindowInfo* row = WindowsPathTbl::getInstance()->getWindowInfoByID(EWINDOW_INDEX_GATE);
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    std::vector<std::uint8_t> bytes;
+    if (!row || !row->hasAtlas() ||
+        !files->getDataFromFile(files->fullPathForFilename(row->getImgPath()), bytes)) {
+        return;
+    }
+    eng::PngRowReader header(std::move(bytes), row->getImgPath());
+    if (header.begin()) {
+        eng::Texture2D::reserveSpares(header.hasAlpha() ? eng::Texture2D::PixelFormat::RGBA8888
+                                                        : eng::Texture2D::PixelFormat::RGB888,
+                                      header.width(), header.height(), count);
+    }
+}
+
 bool TitlePreloader::loadNext() {
+    constexpr std::size_t kPieces = kFirstSparePiece + kStepAtlasSpares;
     if (_next >= kPieces) {
         return false;
     }
@@ -52,12 +81,10 @@ bool TitlePreloader::loadNext() {
     if (_next == 0) {
         loadWindowAtlases();
         WindowsPathTbl::getInstance()->loadImgByWindowIndex(EWINDOW_INDEX_MAIN);
+    } else if (_next < kFirstSparePiece) {
+        loadSkeleton(_next - 1);
     } else {
-        const WindowRecipes::SkeletonPlacement& skeleton = kTitleSkeletons[_next - 1];
-        if (auto data = eng::SkeletonDataCache::getInstance()->getSkeletonData(skeleton.json, skeleton.atlas,
-                                                                               kTitleSkeletonScale)) {
-            _skeletons.push_back(std::move(data));
-        }
+        reserveStepAtlasSpare(_next - kFirstSparePiece + 1);
     }
     ++_next;
     return _next < kPieces;

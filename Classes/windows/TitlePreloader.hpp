@@ -15,7 +15,8 @@ class SkeletonData;
 // (the menu, the share pop-up, the message box) and the title screen's atlas and skeletons: the
 // pictures a slice a frame, then one piece a frame, so that neither the first frame, a loading
 // frame nor the title's first frame decodes a whole picture. The skeleton data is held until the
-// preloader goes, by when the title holds it itself.
+// preloader goes, by when the title holds it itself. Last, one a frame, it makes spare textures of the
+// step atlases' size, so that the first steps, which free none, need not allocate theirs while played.
 class TitlePreloader {
 public:
     static constexpr EWINDOW_INDEX kWindowAtlases[] = {EWINDOW_INDEX_MENU, EWINDOW_INDEX_SHARE,
@@ -28,8 +29,12 @@ public:
 
 private:
     static constexpr double kBudgetMilliseconds = 1.5;
+    // The first two steps make their atlases before any step has freed one.
+    static constexpr std::size_t kStepAtlasSpares = 2;
 
     void queuePictures();
+    void loadSkeleton(std::size_t index);
+    static void reserveStepAtlasSpare(std::size_t count);
 
     std::size_t _next = 0;
     bool _picturesQueued = false;

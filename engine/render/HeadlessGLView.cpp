@@ -3,6 +3,7 @@
 #include "engine/base/Log.hpp"
 #include "engine/base/MakeAutoreleased.hpp"
 #include "engine/render/GLStateCache.hpp"
+#include "engine/render/TexturePool.hpp"
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
@@ -49,6 +50,7 @@ HeadlessGLView::~HeadlessGLView() {
     // The display stays initialised: it is shared by every view of the process.
     eglDestroyContext(display, static_cast<EGLContext>(_context));
     GLStateCache::invalidate();
+    TexturePool::getInstance()->forget();
 }
 
 void HeadlessGLView::swapBuffers() {

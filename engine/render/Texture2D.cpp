@@ -5,6 +5,7 @@
 #include "engine/render/GLStateCache.hpp"
 #include "engine/render/Image.hpp"
 #include "engine/render/PremultipliedAlpha.hpp"
+#include "engine/render/TexturePool.hpp"
 
 #include <vector>
 
@@ -44,11 +45,34 @@ Texture2D* Texture2D::createWithData(const void* data, PixelFormat format, int p
                                        premultipliedAlpha);
 }
 
+bool Texture2D::reserveSpares(PixelFormat format, int pixelsWide, int pixelsHigh, std::size_t count) {
+    TexturePool* pool = TexturePool::getInstance();
+    for (std::size_t kept = pool->countOf(format, pixelsWide, pixelsHigh); kept < count;) {
+        auto* spare = new Texture2D();
+        const bool made = spare->bindStorage(nullptr, format, pixelsWide, pixelsHigh, /* fromPool = */ false);
+        spare->release();
+        const std::size_t before = kept;
+        kept = pool->countOf(format, pixelsWide, pixelsHigh);
+        if (!made || kept <= before) {
+            return false;
+        }
+    }
+    return true;
+}
+
 Texture2D::~Texture2D() {
-    if (_name != 0) {
-        GLStateCache::forgetTexture(_name);
+    releaseName();
+}
+
+void Texture2D::releaseName() {
+    if (_name == 0) {
+        return;
+    }
+    GLStateCache::forgetTexture(_name);
+    if (!TexturePool::getInstance()->keep(_name, _format, _pixelsWide, _pixelsHigh)) {
         glDeleteTextures(1, &_name);
     }
+    _name = 0;
 }
 
 bool Texture2D::initWithImage(const Image* image) {
@@ -80,12 +104,24 @@ bool Texture2D::initWithData(const void* data, PixelFormat format, int pixelsWid
         log("Texture2D: size %dx%d is outside 1..%d", pixelsWide, pixelsHigh, maxSize);
         return false;
     }
-    if (_name != 0) {
-        GLStateCache::forgetTexture(_name);
-        glDeleteTextures(1, &_name);
-        _name = 0;
+    releaseName();
+    if (!bindStorage(data, format, pixelsWide, pixelsHigh, /* fromPool = */ true)) {
+        return false;
     }
-    glGenTextures(1, &_name);
+    _premultipliedAlpha = premultipliedAlpha && format == PixelFormat::RGBA8888;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    setFilter(GL_LINEAR);
+    return true;
+}
+
+bool Texture2D::bindStorage(const void* data, PixelFormat format, int pixelsWide, int pixelsHigh,
+                            bool fromPool) {
+    _name = fromPool ? TexturePool::getInstance()->take(format, pixelsWide, pixelsHigh) : 0;
+    const bool reused = _name != 0;
+    if (!reused) {
+        glGenTextures(1, &_name);
+    }
     if (_name == 0) {
         log("Texture2D: glGenTextures failed");
         return false;
@@ -93,16 +129,17 @@ bool Texture2D::initWithData(const void* data, PixelFormat format, int pixelsWid
     _pixelsWide = pixelsWide;
     _pixelsHigh = pixelsHigh;
     _format = format;
-    _premultipliedAlpha = premultipliedAlpha && format == PixelFormat::RGBA8888;
-
     GLStateCache::bindTexture(kUploadUnit, _name);
+    if (reused) {
+        if (data) {
+            updateWithData(data, 0, 0, pixelsWide, pixelsHigh);
+        }
+        return true;
+    }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const GLFormat gl = glFormatOf(format);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(gl.format), pixelsWide, pixelsHigh, 0, gl.format,
                  gl.type, data);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    setFilter(GL_LINEAR);
     return true;
 }
 
@@ -125,8 +162,12 @@ int Texture2D::bitsPerPixel(PixelFormat format) {
     return 32;
 }
 
+std::size_t Texture2D::memoryBytesOf(PixelFormat format, int pixelsWide, int pixelsHigh) {
+    return static_cast<std::size_t>(pixelsWide) * pixelsHigh * bitsPerPixel(format) / 8;
+}
+
 std::size_t Texture2D::getMemoryBytes() const {
-    return static_cast<std::size_t>(_pixelsWide) * _pixelsHigh * bitsPerPixel(_format) / 8;
+    return memoryBytesOf(_format, _pixelsWide, _pixelsHigh);
 }
 
 void Texture2D::setAntiAliasTexParameters() {

@@ -22,6 +22,10 @@ public:
     // content undefined when data is null. Autoreleased; null (logged) on failure.
     static Texture2D* createWithData(const void* data, PixelFormat format, int pixelsWide, int pixelsHigh,
                                      bool premultipliedAlpha);
+    // Makes textures of the size and format until the TexturePool keeps `count` of them, so that the
+    // next ones made cost no allocation. For frames that can afford it; false when the pool is full.
+    static bool reserveSpares(PixelFormat format, int pixelsWide, int pixelsHigh, std::size_t count);
+    // Released, the texture's name and storage go to the TexturePool when it keeps them.
     ~Texture2D() override;
 
     bool initWithImage(const Image* image);
@@ -41,6 +45,7 @@ public:
     // Bytes of texture memory the content takes.
     std::size_t getMemoryBytes() const;
     static int bitsPerPixel(PixelFormat format);
+    static std::size_t memoryBytesOf(PixelFormat format, int pixelsWide, int pixelsHigh);
 
     // Linear (smooth) or nearest (pixelated) sampling; textures start linear.
     void setAntiAliasTexParameters();
@@ -52,6 +57,11 @@ protected:
     Texture2D() = default;
 
 private:
+    // Gives the GL name up: to the pool, or deleted.
+    void releaseName();
+    // Binds a name with storage of the size and format holding the data (when not null): a name
+    // from the pool when one is kept there, which needs no allocation.
+    bool bindStorage(const void* data, PixelFormat format, int pixelsWide, int pixelsHigh, bool fromPool);
     void setFilter(int filter);
 
     unsigned int _name = 0;

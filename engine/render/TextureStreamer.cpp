@@ -7,14 +7,21 @@
 #include "engine/render/PremultipliedAlpha.hpp"
 #include "engine/render/Texture2D.hpp"
 #include "engine/render/TextureCache.hpp"
+#include "engine/render/TexturePool.hpp"
 
+#include <algorithm>
 #include <vector>
 
 namespace eng {
 
 namespace {
-// Rows decoded and uploaded in one slice: about a tenth of a millisecond for a 1024-pixel row band.
+// Rows decoded in one slice: about a tenth of a millisecond for a 1024-pixel row band.
 constexpr int kRowsPerSlice = 16;
+// Bytes uploaded in one slice, so that upload slices cost alike whatever the picture's width and the
+// last one foretells the next: about 0.05 ms.
+constexpr std::size_t kBytesPerUpload = 256 * 1024;
+// Decoded rows whose release takes a slice of its own.
+constexpr std::size_t kLargeRowsBytes = 1024 * 1024;
 } // namespace
 
 struct TextureStreamer::Job {
@@ -23,6 +30,10 @@ struct TextureStreamer::Job {
     std::unique_ptr<PngRowReader> reader;
     RefPtr<Texture2D> texture;
     int rowsUploaded = 0;
+
+    Texture2D::PixelFormat format() const {
+        return reader->hasAlpha() ? Texture2D::PixelFormat::RGBA8888 : Texture2D::PixelFormat::RGB888;
+    }
 };
 
 TextureStreamer::TextureStreamer() = default;
@@ -44,41 +55,69 @@ void TextureStreamer::clear() {
 }
 
 bool TextureStreamer::work(double budgetMilliseconds) {
-    // At least one slice a call, so that a budget used up elsewhere still lets reading go on.
+    // At least one slice a call, so that a budget used up elsewhere still lets reading go on; after
+    // that, no slice that the last one of its kind says would overrun the budget.
     const double end = ThreadCpuClock::nowMilliseconds() + budgetMilliseconds;
     bool firstSlice = true;
     while (!_jobs.empty()) {
         Job& job = *_jobs.front();
-        // Making the texture is one slice that may take the whole budget (the driver clears its
-        // storage): it only ever starts a frame's work.
-        if (!firstSlice && job.reader && !job.texture) {
+        const Slice slice = nextSlice(job);
+        double& lastOfKind = _lastSliceMilliseconds[static_cast<int>(slice)];
+        const double start = ThreadCpuClock::nowMilliseconds();
+        if (!firstSlice && (start + lastOfKind >= end || mayTakeTheBudget(job))) {
             break;
         }
         if (advance(job)) {
             _jobs.pop_front();
         }
         firstSlice = false;
-        if (ThreadCpuClock::nowMilliseconds() >= end) {
-            break;
-        }
+        lastOfKind = ThreadCpuClock::nowMilliseconds() - start;
     }
     return !_jobs.empty();
 }
 
-bool TextureStreamer::advance(Job& job) {
+TextureStreamer::Slice TextureStreamer::nextSlice(const Job& job) {
     if (!job.reader) {
-        return !startJob(job);
+        return Slice::Start;
+    }
+    if (!job.reader->finished()) {
+        return Slice::Decode;
     }
     if (!job.texture) {
-        return !createTexture(job);
+        return Slice::MakeTexture;
     }
-    if (!job.reader->readRows(kRowsPerSlice)) {
-        return true;
-    }
-    if (!uploadBand(job)) {
+    return job.rowsUploaded < job.reader->height() ? Slice::Upload : Slice::Release;
+}
+
+// Two slices may take the whole budget, and only ever start a frame's work: making a texture the
+// pool cannot supply (the driver clears new storage), and letting a large picture's decoded rows go
+// (the system takes their pages back, about 1 ms for 8 MB).
+bool TextureStreamer::mayTakeTheBudget(const Job& job) {
+    const PngRowReader* reader = job.reader.get();
+    switch (nextSlice(job)) {
+    case Slice::MakeTexture:
+        return TexturePool::getInstance()->countOf(job.format(), reader->width(), reader->height()) == 0;
+    case Slice::Release:
+        return reader->rowBytes() * reader->height() >= kLargeRowsBytes;
+    default:
         return false;
     }
-    TextureCache::getInstance()->addTexture(job.texture.get(), job.fullPath);
+}
+
+bool TextureStreamer::advance(Job& job) {
+    switch (nextSlice(job)) {
+    case Slice::Start:
+        return !startJob(job);
+    case Slice::Decode:
+        return !decodeRows(*job.reader);
+    case Slice::MakeTexture:
+        return !createTexture(job);
+    case Slice::Upload:
+        uploadBand(job);
+        return false;
+    case Slice::Release:
+        break;
+    }
     return true;
 }
 
@@ -104,32 +143,41 @@ bool TextureStreamer::startJob(Job& job) {
     return true;
 }
 
+// Decodes and premultiplies the next rows; false on corrupt data.
+bool TextureStreamer::decodeRows(PngRowReader& reader) {
+    const int first = reader.rowsRead();
+    if (!reader.readRows(kRowsPerSlice)) {
+        return false;
+    }
+    if (reader.hasAlpha()) {
+        std::uint8_t* pixels = reader.rowData(first);
+        premultiplyRgba(pixels, pixels,
+                        static_cast<std::size_t>(reader.width()) * (reader.rowsRead() - first));
+    }
+    return true;
+}
+
 // False when the texture cannot be made, or the picture was cached meanwhile.
 bool TextureStreamer::createTexture(Job& job) {
     if (TextureCache::getInstance()->getTextureForKey(job.fullPath)) {
         return false;
     }
-    const bool alpha = job.reader->hasAlpha();
-    job.texture = Texture2D::createWithData(
-        nullptr, alpha ? Texture2D::PixelFormat::RGBA8888 : Texture2D::PixelFormat::RGB888,
-        job.reader->width(), job.reader->height(), alpha);
+    job.texture = Texture2D::createWithData(nullptr, job.format(), job.reader->width(), job.reader->height(),
+                                            job.reader->hasAlpha());
     return static_cast<bool>(job.texture);
 }
 
-// Uploads the rows decoded since the last band; true once the whole picture is up.
-bool TextureStreamer::uploadBand(Job& job) {
+// Uploads the next band of decoded rows, and caches the texture once the whole picture is up.
+void TextureStreamer::uploadBand(Job& job) {
     PngRowReader& reader = *job.reader;
     const int first = job.rowsUploaded;
-    const int rows = reader.rowsRead() - first;
-    if (rows > 0) {
-        std::uint8_t* pixels = reader.rowData(first);
-        if (reader.hasAlpha()) {
-            premultiplyRgba(pixels, pixels, static_cast<std::size_t>(reader.width()) * rows);
-        }
-        job.texture->updateWithData(pixels, 0, first, reader.width(), rows);
-        job.rowsUploaded = reader.rowsRead();
+    const int bandRows = std::max(1, static_cast<int>(kBytesPerUpload / reader.rowBytes()));
+    const int rows = std::min(bandRows, reader.height() - first);
+    job.texture->updateWithData(reader.rowData(first), 0, first, reader.width(), rows);
+    job.rowsUploaded += rows;
+    if (job.rowsUploaded == reader.height()) {
+        TextureCache::getInstance()->addTexture(job.texture.get(), job.fullPath);
     }
-    return reader.finished();
 }
 
 } // namespace eng

@@ -4,6 +4,7 @@
 #include "engine/base/MakeAutoreleased.hpp"
 #include "engine/platform/Application.hpp"
 #include "engine/render/GLStateCache.hpp"
+#include "engine/render/TexturePool.hpp"
 
 #include <emscripten/html5.h>
 
@@ -37,6 +38,7 @@ WebGLView::~WebGLView() {
     if (_context) {
         emscripten_webgl_destroy_context(_context);
         GLStateCache::invalidate();
+        TexturePool::getInstance()->forget();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/base/MakeAutoreleased.hpp"
 #include "engine/platform/Application.hpp"
 #include "engine/render/GLStateCache.hpp"
+#include "engine/render/TexturePool.hpp"
 
 #include <SDL.h>
 
@@ -37,6 +38,7 @@ WindowGLView::~WindowGLView() {
     if (_context) {
         SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
         GLStateCache::invalidate();
+        TexturePool::getInstance()->forget();
     }
     if (_window) {
         SDL_DestroyWindow(_window);

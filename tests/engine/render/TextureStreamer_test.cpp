@@ -7,6 +7,7 @@
 #include "engine/render/Image.hpp"
 #include "engine/render/PngRowReader.hpp"
 #include "engine/render/TextureCache.hpp"
+#include "engine/render/TexturePool.hpp"
 #include "support/HeadlessGL.hpp"
 #include "support/LogCapture.hpp"
 #include "support/TempDir.hpp"
@@ -27,11 +28,9 @@ struct PngKind {
     int interlace;
 };
 
-// A 40 x 37 picture of the kind: a gradient with holes of every alpha, so that rows, channels and
-// premultiplying all show.
-std::vector<std::uint8_t> writePng(const PngKind& kind) {
-    constexpr int kWidth = 40;
-    constexpr int kHeight = 37;
+// A picture of the kind, 40 x 37 unless asked otherwise: a gradient with holes of every alpha, so
+// that rows, channels and premultiplying all show.
+std::vector<std::uint8_t> writePng(const PngKind& kind, int width = 40, int height = 37) {
     std::vector<std::uint8_t> bytes;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
@@ -42,7 +41,7 @@ std::vector<std::uint8_t> writePng(const PngKind& kind) {
             out->insert(out->end(), data, data + length);
         },
         nullptr);
-    png_set_IHDR(png, info, kWidth, kHeight, 8, kind.colourType, kind.interlace, PNG_COMPRESSION_TYPE_DEFAULT,
+    png_set_IHDR(png, info, width, height, 8, kind.colourType, kind.interlace, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     std::vector<png_color> palette(256);
     std::vector<png_byte> alphas(256);
@@ -61,10 +60,10 @@ std::vector<std::uint8_t> writePng(const PngKind& kind) {
     }
     png_write_info(png, info);
     const int channels = png_get_channels(png, info);
-    std::vector<std::uint8_t> row(static_cast<std::size_t>(kWidth) * channels);
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * channels);
     const int passes = png_set_interlace_handling(png);
     for (int pass = 0; pass < passes; ++pass) {
-        for (int y = 0; y < kHeight; ++y) {
+        for (int y = 0; y < height; ++y) {
             for (std::size_t i = 0; i < row.size(); ++i) {
                 row[i] = static_cast<std::uint8_t>((y * 13 + static_cast<int>(i) * 5) % 256);
             }
@@ -109,11 +108,13 @@ class TextureStreamerTest : public test::HeadlessGLTest {
 protected:
     void SetUp() override {
         HeadlessGLTest::SetUp();
+        eng::TexturePool::getInstance()->clear();
         eng::FileUtils::getInstance()->setSearchPaths({folder.path()});
     }
     void TearDown() override {
         cache->removeAllTextures();
         eng::AutoreleasePool::drain();
+        eng::TexturePool::getInstance()->clear();
         eng::FileUtils::getInstance()->setSearchPaths({});
     }
 
@@ -158,12 +159,15 @@ TEST_F(TextureStreamerTest, APictureIsCachedOnlyWhenWholeAndThenServesTheCache) 
     eng::TextureStreamer streamer;
     streamer.add("rgba.png");
     EXPECT_TRUE(streamer.work(0.0)) << "the first slice reads the header";
-    EXPECT_TRUE(streamer.work(0.0)) << "the second makes the texture";
-    EXPECT_TRUE(streamer.work(0.0));
-    EXPECT_EQ(cache->getTextureForKey(fullPath), nullptr) << "16 of 37 rows";
-    EXPECT_EQ(streamAll(streamer), 2) << "two slices more for the other 21 rows";
+    for (int rows : {16, 32, 37}) {
+        EXPECT_TRUE(streamer.work(0.0)) << "decoded up to row " << rows;
+    }
+    EXPECT_TRUE(streamer.work(0.0)) << "the texture is made";
+    EXPECT_EQ(cache->getTextureForKey(fullPath), nullptr) << "made, not yet uploaded";
+    EXPECT_TRUE(streamer.work(0.0)) << "all 37 rows are uploaded in a band";
     eng::Texture2D* streamed = cache->getTextureForKey(fullPath);
     ASSERT_NE(streamed, nullptr);
+    EXPECT_FALSE(streamer.work(0.0)) << "the decoded rows are let go";
     EXPECT_EQ(cache->addImage("rgba.png"), streamed);
 
     streamer.add("rgba.png");
@@ -185,6 +189,32 @@ TEST_F(TextureStreamerTest, ATextureIsOnlyMadeAtTheStartOfAFramesWork) {
     EXPECT_EQ(cache->getTextureForKey(second), nullptr) << "the second texture waits for the next frame";
     EXPECT_FALSE(streamer.work(kAmpleBudget));
     EXPECT_NE(cache->getTextureForKey(second), nullptr);
+}
+
+TEST_F(TextureStreamerTest, ATextureReleasedWhileThePictureIsDecodedIsReusedAndShowsOnlyTheNewPicture) {
+    constexpr int kSide = 512;
+    const std::string fullPath = save("big.png", writePng(kKinds[0], kSide, kSide));
+    const std::vector<std::uint8_t> previousPicture(static_cast<std::size_t>(kSide) * kSide * 4, 0xEE);
+    eng::RefPtr<eng::Texture2D> previous = eng::Texture2D::createWithData(
+        previousPicture.data(), eng::Texture2D::PixelFormat::RGBA8888, kSide, kSide, true);
+    const unsigned int previousName = previous->getName();
+    eng::TextureStreamer streamer;
+    streamer.add("big.png");
+    streamer.work(0.0);
+    streamer.work(0.0);
+    previous.reset();
+    eng::AutoreleasePool::drain();
+    ASSERT_EQ(eng::TexturePool::getInstance()->getTextureCount(), 1u);
+
+    constexpr double kAmpleBudget = 1000.0;
+    EXPECT_TRUE(streamer.work(kAmpleBudget)) << "a large picture's rows are let go in a slice of their own";
+    eng::Texture2D* streamed = cache->getTextureForKey(fullPath);
+    ASSERT_NE(streamed, nullptr);
+    EXPECT_EQ(streamed->getName(), previousName);
+    EXPECT_EQ(eng::TexturePool::getInstance()->getTextureCount(), 0u);
+    EXPECT_FALSE(streamer.work(0.0));
+    EXPECT_EQ(texels(streamed),
+              texels(eng::Texture2D::createWithImage(eng::Image::createWithFile(fullPath))));
 }
 
 TEST_F(TextureStreamerTest, MissingPicturesPassSilentlyAndBrokenOnesAreLoggedAndLeftOut) {
