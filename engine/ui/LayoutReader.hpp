@@ -21,6 +21,10 @@ public:
     // The picture files (not atlas frames) the layout file names, in file order, each once; empty
     // when the file is missing or not JSON. For reading pictures ahead of the layout.
     static std::vector<std::string> picturesOf(const std::string& path);
+    // The "tag" of each child of the first widget named `widgetName`, in file order (children
+    // without one are passed over); empty when the file is missing or not JSON, or has no such
+    // widget. For knowing ahead what a step makes from its placeholders.
+    static std::vector<int> childTagsOf(const std::string& path, const std::string& widgetName);
 };
 
 } // namespace eng::ui
