@@ -2,13 +2,14 @@
 
 #include "SceneManager.hpp"
 #include "data/WindowsPathTbl.hpp"
+#include "engine/base/ThreadCpuClock.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/scene/Director.hpp"
 #include "engine/scene/Scheduler.hpp"
 #include "engine/skeleton/Atlas.hpp"
+#include "engine/skeleton/SkeletonDataCache.hpp"
 #include "engine/ui/LayoutReader.hpp"
-#include "windows/StepSkeletons.hpp"
 
 #include <algorithm>
 
@@ -20,6 +21,8 @@ constexpr int kLastJamScene = 11;
 constexpr int kDecorativeScene = 12;
 constexpr int kPhotoScene = 14;
 constexpr int kTitleScene = 0;
+// The scale the windows ask for, or the cache would read the files again.
+constexpr float kSkeletonScale = 1.0f;
 
 // Steps from the fridge on show the window of the row one above their scene, and so does the title.
 int windowRowOf(int scene) {
@@ -46,12 +49,15 @@ std::vector<int> StepPreloader::scenesAfter(int scene) {
 }
 
 void StepPreloader::preloadAfter(int scene) {
-    clear();
+    eng::Director::getInstance()->getScheduler()->unschedule(kTimerKey, this);
+    _streamer.clear();
+    // The step just shown holds what it took of these; the rest of the guesses go.
+    _skeletons.clear();
+    _skeletonsToRead.clear();
+    retirePreloads();
     _shownFrame = eng::Director::getInstance()->getTotalFrames();
-    for (int next : scenesAfter(scene)) {
-        queueScene(next);
-    }
-    if (!_streamer.idle()) {
+    _scenesToQueue = scenesAfter(scene);
+    if (busy()) {
         eng::Director::getInstance()->getScheduler()->schedule(
             [this](float) { work(); }, this, 0.0f, eng::Scheduler::kRepeatForever, 0.0f, false, kTimerKey);
     }
@@ -60,7 +66,14 @@ void StepPreloader::preloadAfter(int scene) {
 void StepPreloader::clear() {
     _streamer.clear();
     eng::Director::getInstance()->getScheduler()->unschedule(kTimerKey, this);
-    dropUnusedPreloads();
+    _scenesToQueue.clear();
+    _skeletons.clear();
+    _skeletonsToRead.clear();
+    retirePreloads();
+    for (const std::string& fullPath : _retired) {
+        dropIfUnused(fullPath);
+    }
+    _retired.clear();
 }
 
 void StepPreloader::queueScene(int scene) {
@@ -68,24 +81,48 @@ void StepPreloader::queueScene(int scene) {
     if (!row) {
         return;
     }
-    std::vector<std::string> pictures = eng::ui::LayoutReader::picturesOf(row->getUIPath());
     if (row->hasAtlas()) {
-        pictures.insert(pictures.begin(), row->getImgPath());
+        queuePicture(row->getImgPath());
     }
-    for (const std::string& atlas : StepSkeletons::atlasesOf(scene)) {
-        const std::vector<std::string> pages = eng::Atlas::pagePicturesOf(atlas);
-        pictures.insert(pictures.end(), pages.begin(), pages.end());
+    for (const std::string& picture : eng::ui::LayoutReader::picturesOf(row->getUIPath())) {
+        queuePicture(picture);
     }
-    eng::TextureCache* cache = eng::TextureCache::getInstance();
-    for (const std::string& picture : pictures) {
-        const std::string fullPath = eng::FileUtils::getInstance()->fullPathForFilename(picture);
-        if (fullPath.empty() || cache->getTextureForKey(fullPath) ||
-            std::find(_preloaded.begin(), _preloaded.end(), fullPath) != _preloaded.end()) {
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    for (const StepSkeletons::SkeletonFiles& skeleton : StepSkeletons::filesOf(scene)) {
+        // Reading ahead is a guess: a skeleton whose files are missing is left to its window to report.
+        if (files->fullPathForFilename(skeleton.json).empty() ||
+            files->fullPathForFilename(skeleton.atlas).empty()) {
             continue;
         }
-        _preloaded.push_back(fullPath);
-        _streamer.add(fullPath);
+        const auto same = [&skeleton](const StepSkeletons::SkeletonFiles& queued) {
+            return queued.json == skeleton.json && queued.atlas == skeleton.atlas;
+        };
+        if (std::any_of(_skeletonsToRead.begin(), _skeletonsToRead.end(), same)) {
+            continue;
+        }
+        for (const std::string& page : eng::Atlas::pagePicturesOf(skeleton.atlas)) {
+            queuePicture(page);
+        }
+        _skeletonsToRead.push_back(skeleton);
     }
+}
+
+void StepPreloader::queuePicture(const std::string& picture) {
+    const std::string fullPath = eng::FileUtils::getInstance()->fullPathForFilename(picture);
+    if (fullPath.empty() || std::find(_preloaded.begin(), _preloaded.end(), fullPath) != _preloaded.end()) {
+        return;
+    }
+    if (auto retired = std::find(_retired.begin(), _retired.end(), fullPath); retired != _retired.end()) {
+        // Read for the last guess and wanted again: kept, and already whole.
+        _retired.erase(retired);
+        _preloaded.push_back(fullPath);
+        return;
+    }
+    if (eng::TextureCache::getInstance()->getTextureForKey(fullPath)) {
+        return;
+    }
+    _preloaded.push_back(fullPath);
+    _streamer.add(fullPath);
 }
 
 void StepPreloader::work() {
@@ -93,18 +130,61 @@ void StepPreloader::work() {
     if (eng::Director::getInstance()->getTotalFrames() == _shownFrame) {
         return;
     }
-    if (!_streamer.work(kBudgetMilliseconds)) {
+    // Listing what to read, freeing a picture and reading one each take a while: a frame does one.
+    const double start = eng::ThreadCpuClock::nowMilliseconds();
+    if (!_scenesToQueue.empty()) {
+        for (int scene : _scenesToQueue) {
+            queueScene(scene);
+        }
+        _scenesToQueue.clear();
+    } else if (!dropRetired(start)) {
+        if (!_streamer.idle()) {
+            _streamer.work(kBudgetMilliseconds);
+        } else {
+            // Skeletons are read once their pages are whole, or they would load them at once.
+            readSkeletons(start);
+        }
+    }
+    if (!busy()) {
         eng::Director::getInstance()->getScheduler()->unschedule(kTimerKey, this);
     }
 }
 
-void StepPreloader::dropUnusedPreloads() {
-    eng::TextureCache* cache = eng::TextureCache::getInstance();
-    for (const std::string& fullPath : _preloaded) {
-        eng::Texture2D* texture = cache->getTextureForKey(fullPath);
-        if (texture && texture->getReferenceCount() == 1) {
-            cache->removeTextureForKey(fullPath);
+bool StepPreloader::dropRetired(double startMilliseconds) {
+    const bool any = !_retired.empty();
+    while (!_retired.empty() &&
+           eng::ThreadCpuClock::nowMilliseconds() - startMilliseconds < kBudgetMilliseconds) {
+        dropIfUnused(_retired.back());
+        _retired.pop_back();
+    }
+    return any;
+}
+
+void StepPreloader::readSkeletons(double startMilliseconds) {
+    while (!_skeletonsToRead.empty() &&
+           eng::ThreadCpuClock::nowMilliseconds() - startMilliseconds < kBudgetMilliseconds) {
+        const StepSkeletons::SkeletonFiles skeleton = std::move(_skeletonsToRead.front());
+        _skeletonsToRead.erase(_skeletonsToRead.begin());
+        if (auto data = eng::SkeletonDataCache::getInstance()->getSkeletonData(skeleton.json, skeleton.atlas,
+                                                                               kSkeletonScale)) {
+            _skeletons.push_back(std::move(data));
         }
     }
+}
+
+bool StepPreloader::busy() const {
+    return !_scenesToQueue.empty() || !_retired.empty() || !_streamer.idle() || !_skeletonsToRead.empty();
+}
+
+void StepPreloader::retirePreloads() {
+    _retired.insert(_retired.end(), _preloaded.begin(), _preloaded.end());
     _preloaded.clear();
+}
+
+void StepPreloader::dropIfUnused(const std::string& fullPath) {
+    eng::TextureCache* cache = eng::TextureCache::getInstance();
+    eng::Texture2D* texture = cache->getTextureForKey(fullPath);
+    if (texture && texture->getReferenceCount() == 1) {
+        cache->removeTextureForKey(fullPath);
+    }
 }

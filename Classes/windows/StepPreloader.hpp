@@ -2,34 +2,53 @@
 
 #include "engine/render/TextureStreamer.hpp"
 #include "vex/Singleton.hpp"
+#include "windows/StepSkeletons.hpp"
 
+#include <memory>
 #include <string>
 #include <vector>
 
-// Reads the pictures of the steps that may come next (their atlas, the picture files their
-// layouts name and the pages of the skeletons they open with) while the child plays the current one, a little
-// each frame, so that a step change does not decode them all in one frame. What it read for a step that did
-// not come is freed at the next step change, unless something uses it.
+namespace eng {
+class SkeletonData;
+}
+
+// Reads ahead, while the child plays the current step, what the steps that may come next open with:
+// their atlas, the picture files their layouts name and their skeletons (the pages a slice a frame,
+// then the parsed data, held here until the next step change), a little each frame, so that a step
+// change only builds nodes. What it read for a step that did not come is freed over the frames after
+// the next step change, unless something uses it.
 class StepPreloader : public vex::Singleton<StepPreloader> {
 public:
     // Main-thread CPU the reading may take per frame.
     static constexpr double kBudgetMilliseconds = 1.2;
     static constexpr const char* kTimerKey = "StepPreloader";
 
-    // Called once a step is shown: forgets what the last step read ahead, then reads ahead for it.
+    // Called once a step is shown: lets go of what the last step read ahead, then reads ahead for it.
     void preloadAfter(int scene);
-    // Stops reading and frees what was read ahead and is unused.
+    // Stops reading and frees at once what was read ahead and is unused.
     void clear();
     // The scenes whose pictures are read ahead once `scene` is shown.
     static std::vector<int> scenesAfter(int scene);
 
 private:
     void queueScene(int scene);
+    void queuePicture(const std::string& picture);
     void work();
-    void dropUnusedPreloads();
+    // Frees retired pictures until the budget is spent; false when there were none.
+    bool dropRetired(double startMilliseconds);
+    void readSkeletons(double startMilliseconds);
+    bool busy() const;
+    void retirePreloads();
+    static void dropIfUnused(const std::string& fullPath);
 
     eng::TextureStreamer _streamer;
     unsigned int _shownFrame = 0;
+    // Listed the frame after the step shows, which has done enough.
+    std::vector<int> _scenesToQueue;
     // The full paths of the pictures queued that were not cached before.
     std::vector<std::string> _preloaded;
+    // Pictures read ahead for steps that did not come, freed a few a frame when unused.
+    std::vector<std::string> _retired;
+    std::vector<StepSkeletons::SkeletonFiles> _skeletonsToRead;
+    std::vector<std::shared_ptr<const eng::SkeletonData>> _skeletons;
 };
