@@ -48,9 +48,19 @@ std::vector<int> StepPreloader::scenesAfter(int scene) {
     return {scene + 1};
 }
 
+void StepPreloader::finishFor(int scene) {
+    for (Reading& reading : _readings) {
+        if (reading.scene == scene) {
+            // What is half read costs less to finish than to read again whole.
+            while (reading.pictures.work(kAtOnceMilliseconds)) {
+            }
+        }
+    }
+}
+
 void StepPreloader::preloadAfter(int scene) {
     eng::Director::getInstance()->getScheduler()->unschedule(kTimerKey, this);
-    _streamer.clear();
+    _readings.clear();
     // The step just shown holds what it took of these; the rest of the guesses go.
     _skeletons.clear();
     _skeletonsToRead.clear();
@@ -64,8 +74,8 @@ void StepPreloader::preloadAfter(int scene) {
 }
 
 void StepPreloader::clear() {
-    _streamer.clear();
     eng::Director::getInstance()->getScheduler()->unschedule(kTimerKey, this);
+    _readings.clear();
     _scenesToQueue.clear();
     _skeletons.clear();
     _skeletonsToRead.clear();
@@ -81,11 +91,12 @@ void StepPreloader::queueScene(int scene) {
     if (!row) {
         return;
     }
+    Reading& reading = _readings.emplace_back(Reading{scene, {}});
     if (row->hasAtlas()) {
-        queuePicture(row->getImgPath());
+        queuePicture(reading, row->getImgPath());
     }
     for (const std::string& picture : eng::ui::LayoutReader::picturesOf(row->getUIPath())) {
-        queuePicture(picture);
+        queuePicture(reading, picture);
     }
     eng::FileUtils* files = eng::FileUtils::getInstance();
     for (const StepSkeletons::SkeletonFiles& skeleton : StepSkeletons::filesOf(scene)) {
@@ -101,13 +112,13 @@ void StepPreloader::queueScene(int scene) {
             continue;
         }
         for (const std::string& page : eng::Atlas::pagePicturesOf(skeleton.atlas)) {
-            queuePicture(page);
+            queuePicture(reading, page);
         }
         _skeletonsToRead.push_back(skeleton);
     }
 }
 
-void StepPreloader::queuePicture(const std::string& picture) {
+void StepPreloader::queuePicture(Reading& reading, const std::string& picture) {
     const std::string fullPath = eng::FileUtils::getInstance()->fullPathForFilename(picture);
     if (fullPath.empty() || std::find(_preloaded.begin(), _preloaded.end(), fullPath) != _preloaded.end()) {
         return;
@@ -122,7 +133,7 @@ void StepPreloader::queuePicture(const std::string& picture) {
         return;
     }
     _preloaded.push_back(fullPath);
-    _streamer.add(fullPath);
+    reading.pictures.add(fullPath);
 }
 
 void StepPreloader::work() {
@@ -130,16 +141,17 @@ void StepPreloader::work() {
     if (eng::Director::getInstance()->getTotalFrames() == _shownFrame) {
         return;
     }
-    // Listing what to read, freeing a picture and reading one each take a while: a frame does one.
     const double start = eng::ThreadCpuClock::nowMilliseconds();
-    if (!_scenesToQueue.empty()) {
-        for (int scene : _scenesToQueue) {
-            queueScene(scene);
-        }
-        _scenesToQueue.clear();
-    } else if (!dropRetired(start)) {
-        if (!_streamer.idle()) {
-            _streamer.work(kBudgetMilliseconds);
+    for (int scene : _scenesToQueue) {
+        queueScene(scene);
+    }
+    _scenesToQueue.clear();
+    // Freeing a picture and reading one both take a while: a frame does one or the other.
+    if (!dropRetired(start)) {
+        const auto unread = std::find_if(_readings.begin(), _readings.end(),
+                                         [](const Reading& reading) { return !reading.pictures.idle(); });
+        if (unread != _readings.end()) {
+            unread->pictures.work(kBudgetMilliseconds - (eng::ThreadCpuClock::nowMilliseconds() - start));
         } else {
             // Skeletons are read once their pages are whole, or they would load them at once.
             readSkeletons(start);
@@ -151,13 +163,13 @@ void StepPreloader::work() {
 }
 
 bool StepPreloader::dropRetired(double startMilliseconds) {
-    const bool any = !_retired.empty();
+    bool dropped = false;
     while (!_retired.empty() &&
            eng::ThreadCpuClock::nowMilliseconds() - startMilliseconds < kBudgetMilliseconds) {
-        dropIfUnused(_retired.back());
+        dropped = dropIfUnused(_retired.back()) || dropped;
         _retired.pop_back();
     }
-    return any;
+    return dropped;
 }
 
 void StepPreloader::readSkeletons(double startMilliseconds) {
@@ -173,7 +185,9 @@ void StepPreloader::readSkeletons(double startMilliseconds) {
 }
 
 bool StepPreloader::busy() const {
-    return !_scenesToQueue.empty() || !_retired.empty() || !_streamer.idle() || !_skeletonsToRead.empty();
+    const bool reading = std::any_of(_readings.begin(), _readings.end(),
+                                     [](const Reading& reading) { return !reading.pictures.idle(); });
+    return reading || !_scenesToQueue.empty() || !_retired.empty() || !_skeletonsToRead.empty();
 }
 
 void StepPreloader::retirePreloads() {
@@ -181,10 +195,12 @@ void StepPreloader::retirePreloads() {
     _preloaded.clear();
 }
 
-void StepPreloader::dropIfUnused(const std::string& fullPath) {
+bool StepPreloader::dropIfUnused(const std::string& fullPath) {
     eng::TextureCache* cache = eng::TextureCache::getInstance();
     eng::Texture2D* texture = cache->getTextureForKey(fullPath);
-    if (texture && texture->getReferenceCount() == 1) {
-        cache->removeTextureForKey(fullPath);
+    if (!texture || texture->getReferenceCount() != 1) {
+        return false;
     }
+    cache->removeTextureForKey(fullPath);
+    return true;
 }

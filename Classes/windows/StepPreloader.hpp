@@ -23,6 +23,8 @@ public:
     static constexpr double kBudgetMilliseconds = 1.2;
     static constexpr const char* kTimerKey = "StepPreloader";
 
+    // Called as a step is about to be built: finishes at once the pictures half read for it.
+    void finishFor(int scene);
     // Called once a step is shown: lets go of what the last step read ahead, then reads ahead for it.
     void preloadAfter(int scene);
     // Stops reading and frees at once what was read ahead and is unused.
@@ -31,17 +33,27 @@ public:
     static std::vector<int> scenesAfter(int scene);
 
 private:
+    // No budget: the step needs its pictures now.
+    static constexpr double kAtOnceMilliseconds = 1e9;
+
+    // The pictures read for one of the steps that may come.
+    struct Reading {
+        int scene;
+        eng::TextureStreamer pictures;
+    };
+
     void queueScene(int scene);
-    void queuePicture(const std::string& picture);
+    void queuePicture(Reading& reading, const std::string& picture);
     void work();
-    // Frees retired pictures until the budget is spent; false when there were none.
+    // Frees unused retired pictures until the budget is spent; true when one was freed.
     bool dropRetired(double startMilliseconds);
     void readSkeletons(double startMilliseconds);
     bool busy() const;
     void retirePreloads();
-    static void dropIfUnused(const std::string& fullPath);
+    // True when it was cached, unused and is now freed.
+    static bool dropIfUnused(const std::string& fullPath);
 
-    eng::TextureStreamer _streamer;
+    std::vector<Reading> _readings;
     unsigned int _shownFrame = 0;
     // Listed the frame after the step shows, which has done enough.
     std::vector<int> _scenesToQueue;
