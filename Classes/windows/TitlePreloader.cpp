@@ -1,8 +1,12 @@
 #include "windows/TitlePreloader.hpp"
 
+#include "engine/render/FontAtlas.hpp"
 #include "engine/skeleton/Atlas.hpp"
 #include "engine/skeleton/SkeletonDataCache.hpp"
+#include "engine/ui/LayoutReader.hpp"
 #include "windows/WindowRecipes.hpp"
+
+#include <algorithm>
 
 namespace {
 
@@ -11,7 +15,7 @@ constexpr float kTitleSkeletonScale = 1.0f;
 constexpr WindowRecipes::SkeletonPlacement kTitleSkeletons[] = {
     WindowRecipes::title::kBackground, WindowRecipes::title::kClouds, WindowRecipes::title::kLogo,
     WindowRecipes::title::kStart};
-constexpr std::size_t kPieces = 1 + std::size(kTitleSkeletons);
+constexpr std::size_t kAtlasesAndSkeletons = 1 + std::size(kTitleSkeletons);
 
 } // namespace
 
@@ -32,6 +36,15 @@ void TitlePreloader::queuePictures() {
     if (const WindowInfo* row = paths->getWindowInfoByID(EWINDOW_INDEX_MAIN)) {
         _pictures.add(row->getImgPath());
     }
+    for (EWINDOW_INDEX index : kWindowAtlases) {
+        if (const WindowInfo* row = paths->getWindowInfoByID(index)) {
+            for (auto& font : eng::ui::LayoutReader::fontsOf(row->getUIPath())) {
+                if (std::find(_fonts.begin(), _fonts.end(), font) == _fonts.end()) {
+                    _fonts.push_back(std::move(font));
+                }
+            }
+        }
+    }
     for (const WindowRecipes::SkeletonPlacement& skeleton : kTitleSkeletons) {
         for (const std::string& page : eng::Atlas::pagePicturesOf(skeleton.atlas)) {
             _pictures.add(page);
@@ -40,11 +53,12 @@ void TitlePreloader::queuePictures() {
 }
 
 bool TitlePreloader::loadNext() {
-    if (_next >= kPieces) {
-        return false;
-    }
     if (!_picturesQueued) {
         queuePictures();
+    }
+    const std::size_t pieces = kAtlasesAndSkeletons + _fonts.size();
+    if (_next >= pieces) {
+        return false;
     }
     if (_pictures.work(kBudgetMilliseconds)) {
         return true;
@@ -52,13 +66,17 @@ bool TitlePreloader::loadNext() {
     if (_next == 0) {
         loadWindowAtlases();
         WindowsPathTbl::getInstance()->loadImgByWindowIndex(EWINDOW_INDEX_MAIN);
-    } else {
+    } else if (_next < kAtlasesAndSkeletons) {
         const WindowRecipes::SkeletonPlacement& skeleton = kTitleSkeletons[_next - 1];
         if (auto data = eng::SkeletonDataCache::getInstance()->getSkeletonData(skeleton.json, skeleton.atlas,
                                                                                kTitleSkeletonScale)) {
             _skeletons.push_back(std::move(data));
         }
+    } else {
+        // The cache keeps the glyph atlas: a window's first text is not made in its frame.
+        const auto& [file, size] = _fonts[_next - kAtlasesAndSkeletons];
+        eng::FontAtlasCache::getInstance()->getFontAtlas(file, size);
     }
     ++_next;
-    return _next < kPieces;
+    return _next < pieces;
 }

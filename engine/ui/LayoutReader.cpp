@@ -5,6 +5,7 @@
 #include "engine/platform/FileUtils.hpp"
 #include "engine/ui/LayoutFields.hpp"
 #include "engine/ui/LayoutWidgetReaders.hpp"
+#include "engine/ui/Text.hpp"
 #include "engine/ui/Widget.hpp"
 
 #include <rapidjson/document.h>
@@ -180,6 +181,47 @@ std::vector<int> LayoutReader::childTagsOf(const std::string& path, const std::s
         }
     }
     return tags;
+}
+
+std::vector<std::pair<std::string, float>> LayoutReader::fontsOf(const std::string& path) {
+    rapidjson::Document document;
+    if (!parseQuietly(path, document)) {
+        return {};
+    }
+    std::vector<std::pair<std::string, float>> fonts;
+    const auto addOnce = [&fonts](std::pair<std::string, float> font) {
+        if (std::find(fonts.begin(), fonts.end(), font) == fonts.end()) {
+            fonts.push_back(std::move(font));
+        }
+    };
+    std::vector<const rapidjson::Value*> pending{&document};
+    while (!pending.empty()) {
+        const rapidjson::Value* value = pending.back();
+        pending.pop_back();
+        if (value->IsArray()) {
+            for (auto item = value->End(); item != value->Begin();) {
+                pending.push_back(--item);
+            }
+        }
+        if (!value->IsObject()) {
+            continue;
+        }
+        const rapidjson::Value* type = member(*value, "type");
+        const bool text = type && type->IsString() && std::string_view(type->GetString()) == "Text";
+        const rapidjson::Value* title = member(*value, "title");
+        const rapidjson::Value* fields = text ? value : title && title->IsObject() ? title : nullptr;
+        if (fields) {
+            const rapidjson::Value* font = member(*fields, "font");
+            const rapidjson::Value* size = member(*fields, "fontSize");
+            addOnce({Text::kDefaultFontFile, Text::kDefaultFontSize});
+            addOnce({font && font->IsString() ? font->GetString() : Text::kDefaultFontFile,
+                     size && size->IsNumber() ? size->GetFloat() : Text::kDefaultFontSize});
+        }
+        for (auto entry = value->MemberEnd(); entry != value->MemberBegin();) {
+            pending.push_back(&(--entry)->value);
+        }
+    }
+    return fonts;
 }
 
 Widget* LayoutReader::widgetFromJsonString(const std::string& text, const std::string& source) {
