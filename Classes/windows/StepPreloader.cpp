@@ -1,6 +1,7 @@
 #include "windows/StepPreloader.hpp"
 
 #include "SceneManager.hpp"
+#include "data/Player.hpp"
 #include "data/WindowsPathTbl.hpp"
 #include "engine/base/ThreadCpuClock.hpp"
 #include "engine/platform/FileUtils.hpp"
@@ -10,6 +11,7 @@
 #include "engine/skeleton/Atlas.hpp"
 #include "engine/skeleton/SkeletonDataCache.hpp"
 #include "engine/ui/LayoutReader.hpp"
+#include "windows/jam/SelectJamFlavorWindow.hpp"
 
 #include <algorithm>
 
@@ -48,6 +50,15 @@ std::vector<int> StepPreloader::scenesAfter(int scene) {
     return {scene + 1};
 }
 
+std::vector<std::string> StepPreloader::laterPicturesOf(int scene) {
+    // Back from making a jam, the child pours it over the drink.
+    const int madeJam = Player::getInstance()->getSelectStirJamFlaverTag();
+    if (scene == kJamFlavourScene && madeJam != 0) {
+        return {SelectJamFlavorWindow::pourPictureOf(madeJam)};
+    }
+    return {};
+}
+
 void StepPreloader::finishFor(int scene) {
     for (Reading& reading : _readings) {
         if (reading.scene == scene) {
@@ -65,6 +76,7 @@ void StepPreloader::preloadAfter(int scene) {
     _skeletons.clear();
     _skeletonsToRead.clear();
     retirePreloads();
+    keepLaterPictures(scene);
     _shownFrame = eng::Director::getInstance()->getTotalFrames();
     _scenesToQueue = scenesAfter(scene);
     if (busy()) {
@@ -96,6 +108,9 @@ void StepPreloader::queueScene(int scene) {
         queuePicture(reading, row->getImgPath());
     }
     for (const std::string& picture : eng::ui::LayoutReader::picturesOf(row->getUIPath())) {
+        queuePicture(reading, picture);
+    }
+    for (const std::string& picture : laterPicturesOf(scene)) {
         queuePicture(reading, picture);
     }
     eng::FileUtils* files = eng::FileUtils::getInstance();
@@ -192,7 +207,19 @@ bool StepPreloader::busy() const {
 
 void StepPreloader::retirePreloads() {
     _retired.insert(_retired.end(), _preloaded.begin(), _preloaded.end());
+    _retired.insert(_retired.end(), _keptForStep.begin(), _keptForStep.end());
     _preloaded.clear();
+    _keptForStep.clear();
+}
+
+void StepPreloader::keepLaterPictures(int scene) {
+    for (const std::string& picture : laterPicturesOf(scene)) {
+        const std::string fullPath = eng::FileUtils::getInstance()->fullPathForFilename(picture);
+        if (auto retired = std::find(_retired.begin(), _retired.end(), fullPath); retired != _retired.end()) {
+            _retired.erase(retired);
+            _keptForStep.push_back(fullPath);
+        }
+    }
 }
 
 bool StepPreloader::dropIfUnused(const std::string& fullPath) {

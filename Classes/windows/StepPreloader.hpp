@@ -31,6 +31,8 @@ public:
     void clear();
     // The scenes whose pictures are read ahead once `scene` is shown.
     static std::vector<int> scenesAfter(int scene);
+    // Pictures a step shows some time after it opens: read ahead with it and kept while it is played.
+    static std::vector<std::string> laterPicturesOf(int scene);
 
 private:
     // No budget: the step needs its pictures now.
@@ -50,6 +52,8 @@ private:
     void readSkeletons(double startMilliseconds);
     bool busy() const;
     void retirePreloads();
+    // Takes the step's later pictures back from the retired ones until the next step change.
+    void keepLaterPictures(int scene);
     // True when it was cached, unused and is now freed.
     static bool dropIfUnused(const std::string& fullPath);
 
@@ -59,6 +63,8 @@ private:
     std::vector<int> _scenesToQueue;
     // The full paths of the pictures queued that were not cached before.
     std::vector<std::string> _preloaded;
+    // The later pictures of the step shown.
+    std::vector<std::string> _keptForStep;
     // Pictures read ahead for steps that did not come, freed a few a frame when unused.
     std::vector<std::string> _retired;
     std::vector<StepSkeletons::SkeletonFiles> _skeletonsToRead;

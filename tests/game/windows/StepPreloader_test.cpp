@@ -1,11 +1,13 @@
 #include "windows/StepPreloader.hpp"
 
 #include "SceneManager.hpp"
+#include "data/Player.hpp"
 #include "data/WindowsPathTbl.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/skeleton/SkeletonDataCache.hpp"
 #include "support/GameFixture.hpp"
+#include "windows/jam/SelectJamFlavorWindow.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,10 @@ protected:
     eng::Texture2D* atlasOf(int scene) {
         const WindowInfo* row = WindowsPathTbl::getInstance()->getWindowInfoByID(scene + 1);
         const std::string fullPath = eng::FileUtils::getInstance()->fullPathForFilename(row->getImgPath());
+        return eng::TextureCache::getInstance()->getTextureForKey(fullPath);
+    }
+    static eng::Texture2D* cached(const std::string& picture) {
+        const std::string fullPath = eng::FileUtils::getInstance()->fullPathForFilename(picture);
         return eng::TextureCache::getInstance()->getTextureForKey(fullPath);
     }
     // The data of the skeleton as the cache shares it, without holding it.
@@ -95,6 +101,22 @@ TEST_F(StepPreloaderTest, WhatWasReadForAStepThatDidNotComeIsFreedAfterTheNextCh
     EXPECT_TRUE(jamIngredient.expired()) << "the jam step did not come";
     driver.step(kFreeingFrames);
     EXPECT_EQ(atlasOf(9), nullptr);
+}
+
+TEST_F(StepPreloaderTest, TheMadeJamsPourPictureIsReadAheadAndKeptWhileTheJarsWait) {
+    Player::getInstance()->setSelectStirJamFlaverTag(7);
+    const std::string pour = SelectJamFlavorWindow::pourPictureOf(7);
+    SceneManager* flow = SceneManager::getInstance();
+    flow->showScene(11);
+    driver.step(kReadingFrames);
+    eng::Texture2D* preloaded = cached(pour);
+    ASSERT_NE(preloaded, nullptr);
+    flow->showScene(8);
+    driver.step(kFreeingFrames);
+    EXPECT_EQ(cached(pour), preloaded) << "the jar is tapped some time after the step opens";
+    flow->showScene(12);
+    driver.step(kFreeingFrames);
+    EXPECT_EQ(cached(pour), nullptr) << "freed with the step once unused";
 }
 
 TEST_F(StepPreloaderTest, ReadingAheadAgainForTheSameStepsKeepsWhatWasRead) {
