@@ -138,13 +138,17 @@ void StepPreloader::queuePicture(Reading& reading, const std::string& picture) {
     if (fullPath.empty() || std::find(_preloaded.begin(), _preloaded.end(), fullPath) != _preloaded.end()) {
         return;
     }
+    eng::Texture2D* cached = eng::TextureCache::getInstance()->getTextureForKey(fullPath);
     if (auto retired = std::find(_retired.begin(), _retired.end(), fullPath); retired != _retired.end()) {
-        // Read for the last guess and wanted again: kept, and already whole.
         _retired.erase(retired);
-        _preloaded.push_back(fullPath);
+        // Read for the last guess and wanted again, it stays ours to free; the shown step's own
+        // pictures are not, as they are not when read before.
+        if (cached && cached->getReferenceCount() == 1) {
+            _preloaded.push_back(fullPath);
+        }
         return;
     }
-    if (eng::TextureCache::getInstance()->getTextureForKey(fullPath)) {
+    if (cached) {
         return;
     }
     _preloaded.push_back(fullPath);
