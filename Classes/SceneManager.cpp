@@ -62,6 +62,7 @@ void SceneManager::showScene(int n) {
     if (n == 0) {
         _preScene = kNoScene;
     }
+    StepPreloader::getInstance()->finishFor(n);
     kShows[n](*this);
     _curScene = n;
     StepPreloader::getInstance()->preloadAfter(n);

@@ -1,14 +1,17 @@
 #include "windows/StepPreloader.hpp"
 
 #include "SceneManager.hpp"
+#include "data/Player.hpp"
 #include "data/WindowsPathTbl.hpp"
+#include "engine/base/ThreadCpuClock.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/scene/Director.hpp"
 #include "engine/scene/Scheduler.hpp"
 #include "engine/skeleton/Atlas.hpp"
+#include "engine/skeleton/SkeletonDataCache.hpp"
 #include "engine/ui/LayoutReader.hpp"
-#include "windows/StepSkeletons.hpp"
+#include "windows/jam/SelectJamFlavorWindow.hpp"
 
 #include <algorithm>
 
@@ -20,6 +23,8 @@ constexpr int kLastJamScene = 11;
 constexpr int kDecorativeScene = 12;
 constexpr int kPhotoScene = 14;
 constexpr int kTitleScene = 0;
+// The scale the windows ask for, or the cache would read the files again.
+constexpr float kSkeletonScale = 1.0f;
 
 // Steps from the fridge on show the window of the row one above their scene, and so does the title.
 int windowRowOf(int scene) {
@@ -45,22 +50,52 @@ std::vector<int> StepPreloader::scenesAfter(int scene) {
     return {scene + 1};
 }
 
-void StepPreloader::preloadAfter(int scene) {
-    clear();
-    _shownFrame = eng::Director::getInstance()->getTotalFrames();
-    for (int next : scenesAfter(scene)) {
-        queueScene(next);
+std::vector<std::string> StepPreloader::laterPicturesOf(int scene) {
+    // Back from making a jam, the child pours it over the drink.
+    const int madeJam = Player::getInstance()->getSelectStirJamFlaverTag();
+    if (scene == kJamFlavourScene && madeJam != 0) {
+        return {SelectJamFlavorWindow::pourPictureOf(madeJam)};
     }
-    if (!_streamer.idle()) {
+    return {};
+}
+
+void StepPreloader::finishFor(int scene) {
+    for (Reading& reading : _readings) {
+        if (reading.scene == scene) {
+            // What is half read costs less to finish than to read again whole.
+            while (reading.pictures.work(kAtOnceMilliseconds)) {
+            }
+        }
+    }
+}
+
+void StepPreloader::preloadAfter(int scene) {
+    eng::Director::getInstance()->getScheduler()->unschedule(kTimerKey, this);
+    _readings.clear();
+    // The step just shown holds what it took of these; the rest of the guesses go.
+    _skeletons.clear();
+    _skeletonsToRead.clear();
+    retirePreloads();
+    keepLaterPictures(scene);
+    _shownFrame = eng::Director::getInstance()->getTotalFrames();
+    _scenesToQueue = scenesAfter(scene);
+    if (busy()) {
         eng::Director::getInstance()->getScheduler()->schedule(
             [this](float) { work(); }, this, 0.0f, eng::Scheduler::kRepeatForever, 0.0f, false, kTimerKey);
     }
 }
 
 void StepPreloader::clear() {
-    _streamer.clear();
     eng::Director::getInstance()->getScheduler()->unschedule(kTimerKey, this);
-    dropUnusedPreloads();
+    _readings.clear();
+    _scenesToQueue.clear();
+    _skeletons.clear();
+    _skeletonsToRead.clear();
+    retirePreloads();
+    for (const std::string& fullPath : _retired) {
+        dropIfUnused(fullPath);
+    }
+    _retired.clear();
 }
 
 void StepPreloader::queueScene(int scene) {
@@ -68,24 +103,56 @@ void StepPreloader::queueScene(int scene) {
     if (!row) {
         return;
     }
-    std::vector<std::string> pictures = eng::ui::LayoutReader::picturesOf(row->getUIPath());
+    Reading& reading = _readings.emplace_back(Reading{scene, {}});
     if (row->hasAtlas()) {
-        pictures.insert(pictures.begin(), row->getImgPath());
+        queuePicture(reading, row->getImgPath());
     }
-    for (const std::string& atlas : StepSkeletons::atlasesOf(scene)) {
-        const std::vector<std::string> pages = eng::Atlas::pagePicturesOf(atlas);
-        pictures.insert(pictures.end(), pages.begin(), pages.end());
+    for (const std::string& picture : eng::ui::LayoutReader::picturesOf(row->getUIPath())) {
+        queuePicture(reading, picture);
     }
-    eng::TextureCache* cache = eng::TextureCache::getInstance();
-    for (const std::string& picture : pictures) {
-        const std::string fullPath = eng::FileUtils::getInstance()->fullPathForFilename(picture);
-        if (fullPath.empty() || cache->getTextureForKey(fullPath) ||
-            std::find(_preloaded.begin(), _preloaded.end(), fullPath) != _preloaded.end()) {
+    for (const std::string& picture : laterPicturesOf(scene)) {
+        queuePicture(reading, picture);
+    }
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    for (const StepSkeletons::SkeletonFiles& skeleton : StepSkeletons::filesOf(scene)) {
+        // Reading ahead is a guess: a skeleton whose files are missing is left to its window to report.
+        if (files->fullPathForFilename(skeleton.json).empty() ||
+            files->fullPathForFilename(skeleton.atlas).empty()) {
             continue;
         }
-        _preloaded.push_back(fullPath);
-        _streamer.add(fullPath);
+        const auto same = [&skeleton](const StepSkeletons::SkeletonFiles& queued) {
+            return queued.json == skeleton.json && queued.atlas == skeleton.atlas;
+        };
+        if (std::any_of(_skeletonsToRead.begin(), _skeletonsToRead.end(), same)) {
+            continue;
+        }
+        for (const std::string& page : eng::Atlas::pagePicturesOf(skeleton.atlas)) {
+            queuePicture(reading, page);
+        }
+        _skeletonsToRead.push_back(skeleton);
     }
+}
+
+void StepPreloader::queuePicture(Reading& reading, const std::string& picture) {
+    const std::string fullPath = eng::FileUtils::getInstance()->fullPathForFilename(picture);
+    if (fullPath.empty() || std::find(_preloaded.begin(), _preloaded.end(), fullPath) != _preloaded.end()) {
+        return;
+    }
+    eng::Texture2D* cached = eng::TextureCache::getInstance()->getTextureForKey(fullPath);
+    if (auto retired = std::find(_retired.begin(), _retired.end(), fullPath); retired != _retired.end()) {
+        _retired.erase(retired);
+        // Read for the last guess and wanted again, it stays ours to free; the shown step's own
+        // pictures are not, as they are not when read before.
+        if (cached && cached->getReferenceCount() == 1) {
+            _preloaded.push_back(fullPath);
+        }
+        return;
+    }
+    if (cached) {
+        return;
+    }
+    _preloaded.push_back(fullPath);
+    reading.pictures.add(fullPath);
 }
 
 void StepPreloader::work() {
@@ -93,18 +160,78 @@ void StepPreloader::work() {
     if (eng::Director::getInstance()->getTotalFrames() == _shownFrame) {
         return;
     }
-    if (!_streamer.work(kBudgetMilliseconds)) {
+    const double start = eng::ThreadCpuClock::nowMilliseconds();
+    for (int scene : _scenesToQueue) {
+        queueScene(scene);
+    }
+    _scenesToQueue.clear();
+    // Freeing a picture and reading one both take a while: a frame does one or the other.
+    if (!dropRetired(start)) {
+        const auto unread = std::find_if(_readings.begin(), _readings.end(),
+                                         [](const Reading& reading) { return !reading.pictures.idle(); });
+        if (unread != _readings.end()) {
+            unread->pictures.work(kBudgetMilliseconds - (eng::ThreadCpuClock::nowMilliseconds() - start));
+        } else {
+            // Skeletons are read once their pages are whole, or they would load them at once.
+            readSkeletons(start);
+        }
+    }
+    if (!busy()) {
         eng::Director::getInstance()->getScheduler()->unschedule(kTimerKey, this);
     }
 }
 
-void StepPreloader::dropUnusedPreloads() {
-    eng::TextureCache* cache = eng::TextureCache::getInstance();
-    for (const std::string& fullPath : _preloaded) {
-        eng::Texture2D* texture = cache->getTextureForKey(fullPath);
-        if (texture && texture->getReferenceCount() == 1) {
-            cache->removeTextureForKey(fullPath);
+bool StepPreloader::dropRetired(double startMilliseconds) {
+    bool dropped = false;
+    while (!_retired.empty() &&
+           eng::ThreadCpuClock::nowMilliseconds() - startMilliseconds < kBudgetMilliseconds) {
+        dropped = dropIfUnused(_retired.back()) || dropped;
+        _retired.pop_back();
+    }
+    return dropped;
+}
+
+void StepPreloader::readSkeletons(double startMilliseconds) {
+    while (!_skeletonsToRead.empty() &&
+           eng::ThreadCpuClock::nowMilliseconds() - startMilliseconds < kBudgetMilliseconds) {
+        const StepSkeletons::SkeletonFiles skeleton = std::move(_skeletonsToRead.front());
+        _skeletonsToRead.erase(_skeletonsToRead.begin());
+        if (auto data = eng::SkeletonDataCache::getInstance()->getSkeletonData(skeleton.json, skeleton.atlas,
+                                                                               kSkeletonScale)) {
+            _skeletons.push_back(std::move(data));
         }
     }
+}
+
+bool StepPreloader::busy() const {
+    const bool reading = std::any_of(_readings.begin(), _readings.end(),
+                                     [](const Reading& reading) { return !reading.pictures.idle(); });
+    return reading || !_scenesToQueue.empty() || !_retired.empty() || !_skeletonsToRead.empty();
+}
+
+void StepPreloader::retirePreloads() {
+    _retired.insert(_retired.end(), _preloaded.begin(), _preloaded.end());
+    _retired.insert(_retired.end(), _keptForStep.begin(), _keptForStep.end());
     _preloaded.clear();
+    _keptForStep.clear();
+}
+
+void StepPreloader::keepLaterPictures(int scene) {
+    for (const std::string& picture : laterPicturesOf(scene)) {
+        const std::string fullPath = eng::FileUtils::getInstance()->fullPathForFilename(picture);
+        if (auto retired = std::find(_retired.begin(), _retired.end(), fullPath); retired != _retired.end()) {
+            _retired.erase(retired);
+            _keptForStep.push_back(fullPath);
+        }
+    }
+}
+
+bool StepPreloader::dropIfUnused(const std::string& fullPath) {
+    eng::TextureCache* cache = eng::TextureCache::getInstance();
+    eng::Texture2D* texture = cache->getTextureForKey(fullPath);
+    if (!texture || texture->getReferenceCount() != 1) {
+        return false;
+    }
+    cache->removeTextureForKey(fullPath);
+    return true;
 }

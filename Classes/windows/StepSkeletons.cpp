@@ -2,6 +2,9 @@
 
 #include "data/Player.hpp"
 #include "data/SkGlassJamTbl.hpp"
+#include "data/SkMaterialTbl.hpp"
+#include "data/WindowsPathTbl.hpp"
+#include "engine/ui/LayoutReader.hpp"
 #include "vex/VexString.hpp"
 #include "windows/WindowRecipes.hpp"
 
@@ -28,22 +31,37 @@ constexpr int kEatScene = 15;
 
 constexpr Files kWellDone{WindowRecipes::wellDone::kJson, WindowRecipes::wellDone::kAtlas};
 
-std::vector<std::string> atlasesOfFiles(std::initializer_list<Files> files) {
-    std::vector<std::string> atlases;
+std::vector<SkeletonFiles> filesOf(std::initializer_list<Files> files) {
+    std::vector<SkeletonFiles> skeletons;
     for (const Files& file : files) {
-        atlases.emplace_back(file.atlas);
+        skeletons.push_back({file.json, file.atlas});
     }
-    return atlases;
+    return skeletons;
 }
 
-std::vector<std::string> jarAtlases() {
-    std::vector<std::string> atlases = atlasesOfFiles({kHand});
+std::vector<SkeletonFiles> jars() {
+    std::vector<SkeletonFiles> skeletons = filesOf({kHand});
     for (int type = 1; type <= SkGlassJamTbl::kJarCount; ++type) {
         if (const SkGlassJamInfo* jar = SkGlassJamTbl::getInstance()->getGlassJamInfoByID(type)) {
-            atlases.push_back(jar->getAtlasName());
+            skeletons.push_back({jar->getJsonName(), jar->getAtlasName()});
         }
     }
-    return atlases;
+    return skeletons;
+}
+
+// The step's own skeletons, then the ingredients the window's layout places.
+std::vector<SkeletonFiles> withIngredients(std::vector<SkeletonFiles> skeletons, EWINDOW_INDEX window,
+                                           const char* places) {
+    const WindowInfo* row = WindowsPathTbl::getInstance()->getWindowInfoByID(window);
+    if (!row) {
+        return skeletons;
+    }
+    for (int type : eng::ui::LayoutReader::childTagsOf(row->getUIPath(), places)) {
+        if (const SkMaterialInfo* ingredient = SkMaterialTbl::getInstance()->getMaterialInfoByID(type)) {
+            skeletons.push_back({ingredient->getJsonName(), ingredient->getAtlasName()});
+        }
+    }
+    return skeletons;
 }
 
 } // namespace
@@ -53,34 +71,38 @@ std::string eatenDrinkStem() {
     return "Ani/hebingsha0" + vex::VexString::int2String(kEatenDrinkBase - jamKind);
 }
 
-std::vector<std::string> atlasesOf(int scene) {
+std::vector<SkeletonFiles> filesOf(int scene) {
     switch (scene) {
     case kTitleScene:
-        return {WindowRecipes::title::kBackground.atlas, WindowRecipes::title::kClouds.atlas,
-                WindowRecipes::title::kLogo.atlas, WindowRecipes::title::kStart.atlas};
+        return filesOf({{WindowRecipes::title::kBackground.json, WindowRecipes::title::kBackground.atlas},
+                        {WindowRecipes::title::kClouds.json, WindowRecipes::title::kClouds.atlas},
+                        {WindowRecipes::title::kLogo.json, WindowRecipes::title::kLogo.atlas},
+                        {WindowRecipes::title::kStart.json, WindowRecipes::title::kStart.atlas}});
     case kFridgeScene:
-        return atlasesOfFiles({kCoolAir, kHand, kWellDone});
+        return withIngredients(filesOf({kCoolAir, kHand, kWellDone}), EWINDOW_INDEX_GATE,
+                               kFridgeIngredientPlaces);
     case kMilkshakeIngredientsScene:
-        return atlasesOfFiles({kMilkshakeInBlender, kWellDone});
+        return withIngredients(filesOf({kMilkshakeInBlender, kWellDone}),
+                               EWINDOW_INDEX_SELECT_MILKSHAKE_MATERIAL, kBowlIngredientPlaces);
     case kStirMilkshakeScene:
-        return atlasesOfFiles({kBatter, kStirrer, kBlender, kHand, kWellDone});
+        return filesOf({kBatter, kStirrer, kBlender, kHand, kWellDone});
     case kBlendScene:
-        return atlasesOfFiles({kBlenderBody, kBlenderButton, kBlenderBowl, kWellDone});
+        return filesOf({kBlenderBody, kBlenderButton, kBlenderBowl, kWellDone});
     case kPourMilkshakeScene:
-        return atlasesOfFiles(
-            {kPouredMilkshake, kBlenderBody, kBlenderButton, kBlenderBowl, kHand, kWellDone});
+        return filesOf({kPouredMilkshake, kBlenderBody, kBlenderButton, kBlenderBowl, kHand, kWellDone});
     case kJamFlavourScene:
-        return jarAtlases();
+        return jars();
     case kJamIngredientsScene:
-        return atlasesOfFiles({kJamInPot, kWellDone});
+        return withIngredients(filesOf({kJamInPot, kWellDone}), EWINDOW_INDEX_SELECT_JAM_MATERIAL,
+                               kBowlIngredientPlaces);
     case kStirJamScene:
-        return atlasesOfFiles({kBatter, kStirrer, kBlender, kHand, kWellDone});
+        return filesOf({kBatter, kStirrer, kBlender, kHand, kWellDone});
     case kStrawScene:
-        return atlasesOfFiles({kHand});
+        return filesOf({kHand});
     case kEatScene: {
-        std::vector<std::string> atlases = atlasesOfFiles({kWellDone, kHand});
-        atlases.push_back(eatenDrinkStem() + ".atlas");
-        return atlases;
+        std::vector<SkeletonFiles> skeletons = filesOf({kWellDone, kHand});
+        skeletons.push_back({eatenDrinkStem() + ".json", eatenDrinkStem() + ".atlas"});
+        return skeletons;
     }
     default:
         return {};

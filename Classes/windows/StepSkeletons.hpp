@@ -4,8 +4,8 @@
 #include <vector>
 
 // The skeleton files of the cooking steps and their props, in one place: the windows make their
-// skeletons from these names, and StepPreloader reads the pages of a step's skeletons ahead from
-// the same list.
+// skeletons from these names, and StepPreloader reads a step's skeletons (their pages and data)
+// ahead from the same list.
 namespace StepSkeletons {
 
 struct Files {
@@ -27,11 +27,22 @@ inline constexpr Files kBlenderDrop{"Ani/bingshaji_jianchu.json", "Ani/bingshaji
 inline constexpr Files kPouredMilkshake{"Ani/bingsha.json", "Ani/bingsha.atlas"};
 inline constexpr Files kJamInPot{"Ani/tangyi_daocailiao.json", "Ani/tangyi_daocailiao.atlas"};
 
+// A skeleton's files as the skeleton data cache is asked for them.
+struct SkeletonFiles {
+    std::string json;
+    std::string atlas;
+};
+
+// The panels of the fridge's and the bowls' layouts whose children stand where the ingredients go;
+// each child's tag is the ingredient's type.
+inline constexpr const char* kFridgeIngredientPlaces = "Panel_Material";
+inline constexpr const char* kBowlIngredientPlaces = "Panel_Material_Panel";
+
 // The drink the child eats, by the jam the child poured over it ("Ani/hebingsha0N", no extension).
 std::string eatenDrinkStem();
 
-// The atlas files of the skeletons a step shows as it opens: its own, the jars on its shelf and
-// the drink to eat. Empty for a step without skeletons of its own.
-std::vector<std::string> atlasesOf(int scene);
+// The skeletons a step shows as it opens: its own, the ingredients its layout places, the jars on
+// its shelf and the drink to eat. Empty for a step without skeletons of its own.
+std::vector<SkeletonFiles> filesOf(int scene);
 
 } // namespace StepSkeletons

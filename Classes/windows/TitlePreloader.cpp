@@ -1,11 +1,15 @@
 #include "windows/TitlePreloader.hpp"
 
 #include "engine/platform/FileUtils.hpp"
+#include "engine/render/FontAtlas.hpp"
 #include "engine/render/PngRowReader.hpp"
 #include "engine/render/Texture2D.hpp"
 #include "engine/skeleton/Atlas.hpp"
 #include "engine/skeleton/SkeletonDataCache.hpp"
+#include "engine/ui/LayoutReader.hpp"
 #include "windows/WindowRecipes.hpp"
+
+#include <algorithm>
 
 namespace {
 
@@ -14,7 +18,7 @@ constexpr float kTitleSkeletonScale = 1.0f;
 constexpr WindowRecipes::SkeletonPlacement kTitleSkeletons[] = {
     WindowRecipes::title::kBackground, WindowRecipes::title::kClouds, WindowRecipes::title::kLogo,
     WindowRecipes::title::kStart};
-constexpr std::size_t kFirstSparePiece = 1 + std::size(kTitleSkeletons);
+constexpr std::size_t kAtlasesAndSkeletons = 1 + std::size(kTitleSkeletons);
 
 } // namespace
 
@@ -34,6 +38,15 @@ void TitlePreloader::queuePictures() {
     }
     if (const WindowInfo* row = paths->getWindowInfoByID(EWINDOW_INDEX_MAIN)) {
         _pictures.add(row->getImgPath());
+    }
+    for (EWINDOW_INDEX index : kWindowAtlases) {
+        if (const WindowInfo* row = paths->getWindowInfoByID(index)) {
+            for (auto& font : eng::ui::LayoutReader::fontsOf(row->getUIPath())) {
+                if (std::find(_fonts.begin(), _fonts.end(), font) == _fonts.end()) {
+                    _fonts.push_back(std::move(font));
+                }
+            }
+        }
     }
     for (const WindowRecipes::SkeletonPlacement& skeleton : kTitleSkeletons) {
         for (const std::string& page : eng::Atlas::pagePicturesOf(skeleton.atlas)) {
@@ -68,12 +81,13 @@ void TitlePreloader::reserveStepAtlasSpare(std::size_t count) {
 }
 
 bool TitlePreloader::loadNext() {
-    constexpr std::size_t kPieces = kFirstSparePiece + kStepAtlasSpares;
-    if (_next >= kPieces) {
-        return false;
-    }
     if (!_picturesQueued) {
         queuePictures();
+    }
+    const std::size_t firstSpare = kAtlasesAndSkeletons + _fonts.size();
+    const std::size_t pieces = firstSpare + kStepAtlasSpares;
+    if (_next >= pieces) {
+        return false;
     }
     if (_pictures.work(kBudgetMilliseconds)) {
         return true;
@@ -81,11 +95,15 @@ bool TitlePreloader::loadNext() {
     if (_next == 0) {
         loadWindowAtlases();
         WindowsPathTbl::getInstance()->loadImgByWindowIndex(EWINDOW_INDEX_MAIN);
-    } else if (_next < kFirstSparePiece) {
+    } else if (_next < kAtlasesAndSkeletons) {
         loadSkeleton(_next - 1);
+    } else if (_next < firstSpare) {
+        // The cache keeps the glyph atlas: a window's first text is not made in its frame.
+        const auto& [file, size] = _fonts[_next - kAtlasesAndSkeletons];
+        eng::FontAtlasCache::getInstance()->getFontAtlas(file, size);
     } else {
-        reserveStepAtlasSpare(_next - kFirstSparePiece + 1);
+        reserveStepAtlasSpare(_next - firstSpare + 1);
     }
     ++_next;
-    return _next < kPieces;
+    return _next < pieces;
 }

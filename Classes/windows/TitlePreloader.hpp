@@ -5,14 +5,16 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace eng {
 class SkeletonData;
 }
 
-// Reads ahead, while the first loading bar fills, the atlases of the windows any scene may open
-// (the menu, the share pop-up, the message box) and the title screen's atlas and skeletons: the
+// Reads ahead, while the first loading bar fills, the atlases and fonts of the windows any scene may
+// open (the menu, the share pop-up, the message box) and the title screen's atlas and skeletons: the
 // pictures a slice a frame, then one piece a frame, so that neither the first frame, a loading
 // frame nor the title's first frame decodes a whole picture. The skeleton data is held until the
 // preloader goes, by when the title holds it itself. Last, one a frame, it makes spare textures of the
@@ -40,4 +42,6 @@ private:
     bool _picturesQueued = false;
     eng::TextureStreamer _pictures;
     std::vector<std::shared_ptr<const eng::SkeletonData>> _skeletons;
+    // The fonts of those windows' texts, with their sizes.
+    std::vector<std::pair<std::string, float>> _fonts;
 };

@@ -39,8 +39,9 @@ bool FontAtlas::init(FontFace* face) {
     }
     _face = face;
     _side = pageSide(face->getPixelSize());
-    const std::vector<std::uint8_t> clear(static_cast<std::size_t>(_side) * _side * 4, 0);
-    _texture = Texture2D::createWithData(clear.data(), Texture2D::PixelFormat::RGBA8888, _side, _side, true);
+    // Left unfilled: each glyph goes up with its clear border, the only texels around it that
+    // filtering reads, so a new face does not fill and upload a whole page of zeros.
+    _texture = Texture2D::createWithData(nullptr, Texture2D::PixelFormat::RGBA8888, _side, _side, true);
     _penX = _penY = kGlyphPadding;
     return _texture != nullptr;
 }
@@ -76,17 +77,29 @@ FontAtlas::Glyph FontAtlas::pack(char32_t codepoint) {
             _face->getPixelSize(), static_cast<unsigned int>(codepoint));
         return glyph;
     }
-    std::vector<std::uint8_t> texels(bitmap.coverage.size() * 4);
-    for (std::size_t i = 0; i < bitmap.coverage.size(); ++i) {
-        std::fill_n(&texels[i * 4], 4, bitmap.coverage[i]);
-    }
-    _texture->updateWithData(texels.data(), _penX, _penY, bitmap.width, bitmap.height);
+    uploadWithBorder(bitmap);
     glyph.present = true;
     glyph.rect = Rect(static_cast<float>(_penX), static_cast<float>(_penY), static_cast<float>(bitmap.width),
                       static_cast<float>(bitmap.height));
     _penX += bitmap.width + kGlyphPadding;
     _rowHeight = std::max(_rowHeight, bitmap.height);
     return glyph;
+}
+
+void FontAtlas::uploadWithBorder(const FontFace::GlyphBitmap& bitmap) {
+    const int width = bitmap.width + 2 * kGlyphPadding;
+    const int height = bitmap.height + 2 * kGlyphPadding;
+    std::vector<std::uint8_t> texels(static_cast<std::size_t>(width) * height * 4, 0);
+    for (int row = 0; row < bitmap.height; ++row) {
+        for (int column = 0; column < bitmap.width; ++column) {
+            const std::uint8_t coverage =
+                bitmap.coverage[static_cast<std::size_t>(row) * bitmap.width + column];
+            const std::size_t texel =
+                (static_cast<std::size_t>(row + kGlyphPadding) * width + column + kGlyphPadding) * 4;
+            std::fill_n(&texels[texel], 4, coverage);
+        }
+    }
+    _texture->updateWithData(texels.data(), _penX - kGlyphPadding, _penY - kGlyphPadding, width, height);
 }
 
 FontAtlasCache* FontAtlasCache::getInstance() {

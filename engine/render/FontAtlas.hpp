@@ -40,6 +40,8 @@ protected:
 
 private:
     Glyph pack(char32_t codepoint);
+    // Uploads the glyph at the pen with a clear border of the padding around it.
+    void uploadWithBorder(const FontFace::GlyphBitmap& bitmap);
 
     RefPtr<FontFace> _face;
     RefPtr<Texture2D> _texture;

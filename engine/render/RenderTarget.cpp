@@ -45,4 +45,9 @@ Image* RenderTarget::readPixels(bool topRowFirst) const {
                                           topRowFirst);
 }
 
+bool RenderTarget::readPixels(bool topRowFirst, std::vector<std::uint8_t>& pixels) const {
+    return ScreenCapture::readFramebuffer(_framebuffer, _texture->getPixelsWide(), _texture->getPixelsHigh(),
+                                          topRowFirst, pixels);
+}
+
 } // namespace eng

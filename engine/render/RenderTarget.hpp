@@ -3,7 +3,9 @@
 #include "engine/base/RefPtr.hpp"
 #include "engine/render/Texture2D.hpp"
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace eng {
 
@@ -25,6 +27,8 @@ public:
     void pushOnto(Renderer* renderer) const;
     // The content read back, as ScreenCapture::readFramebuffer gives it. Autoreleased.
     Image* readPixels(bool topRowFirst) const;
+    // The same into the caller's buffer (see ScreenCapture::readFramebuffer).
+    bool readPixels(bool topRowFirst, std::vector<std::uint8_t>& pixels) const;
 
 private:
     RenderTarget(Texture2D* texture, unsigned int framebuffer);

@@ -25,13 +25,14 @@ void flipRows(std::vector<std::uint8_t>& pixels, std::size_t rowBytes, int rows)
 
 } // namespace
 
-Image* ScreenCapture::readFramebuffer(GLuint framebuffer, int width, int height, bool topRowFirst) {
+bool ScreenCapture::readFramebuffer(GLuint framebuffer, int width, int height, bool topRowFirst,
+                                    std::vector<std::uint8_t>& pixels) {
     if (width <= 0 || height <= 0 || width > Image::kMaxSide || height > Image::kMaxSide) {
         log("ScreenCapture: cannot read a %dx%d block", width, height);
-        return nullptr;
+        return false;
     }
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
-    std::vector<std::uint8_t> pixels(rowBytes * static_cast<std::size_t>(height));
+    pixels.resize(rowBytes * static_cast<std::size_t>(height));
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -40,6 +41,14 @@ Image* ScreenCapture::readFramebuffer(GLuint framebuffer, int width, int height,
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     if (topRowFirst) {
         flipRows(pixels, rowBytes, height);
+    }
+    return true;
+}
+
+Image* ScreenCapture::readFramebuffer(GLuint framebuffer, int width, int height, bool topRowFirst) {
+    std::vector<std::uint8_t> pixels;
+    if (!readFramebuffer(framebuffer, width, height, topRowFirst, pixels)) {
+        return nullptr;
     }
     return Image::createWithPixels(std::move(pixels), width, height, Image::Format::RGBA8, true);
 }

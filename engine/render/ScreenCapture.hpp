@@ -2,7 +2,9 @@
 
 #include "engine/render/Image.hpp"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -21,6 +23,10 @@ public:
     // picture's top row first (as PNG files keep it), otherwise rows come bottom-up as GL keeps
     // them. The result holds premultiplied alpha. Autoreleased; null on a bad size.
     static Image* readFramebuffer(unsigned int framebuffer, int width, int height, bool topRowFirst);
+    // The same into `pixels`, resized to fit, so that a caller reading often keeps one buffer
+    // instead of a new picture each time. False (logged) on a bad size.
+    static bool readFramebuffer(unsigned int framebuffer, int width, int height, bool topRowFirst,
+                                std::vector<std::uint8_t>& pixels);
 };
 
 } // namespace eng

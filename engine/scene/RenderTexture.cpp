@@ -110,13 +110,21 @@ Image* RenderTexture::newImage(bool flipped) {
     return _target->readPixels(flipped);
 }
 
+bool RenderTexture::readPixels(std::vector<std::uint8_t>& pixels, bool flipped) {
+    if (_renderer) {
+        _renderer->flush();
+    }
+    return _target->readPixels(flipped, pixels);
+}
+
 bool RenderTexture::saveToFile(const std::string& filename, bool withAlpha) {
     const std::size_t nameStart = filename.find_first_not_of('/');
     if (nameStart == std::string::npos) {
         log("RenderTexture: no file name to save under");
         return false;
     }
-    return saveToFullPath(FileUtils::getInstance()->getWritablePath() + filename.substr(nameStart), withAlpha);
+    return saveToFullPath(FileUtils::getInstance()->getWritablePath() + filename.substr(nameStart),
+                          withAlpha);
 }
 
 bool RenderTexture::saveToFullPath(const std::string& fullPath, bool withAlpha) {

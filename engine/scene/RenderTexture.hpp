@@ -4,8 +4,10 @@
 #include "engine/render/Texture2D.hpp"
 #include "engine/scene/Node.hpp"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -45,6 +47,9 @@ public:
     // otherwise rows come bottom-up as GL stores them. Premultiplied alpha (255 for RGB565).
     // Autoreleased; null (logged) on failure.
     Image* newImage(bool flipped = true);
+    // The same RGBA bytes into the caller's buffer, resized to the texture's pixels: for reading
+    // back often without a new picture each time. False (logged) on failure.
+    bool readPixels(std::vector<std::uint8_t>& pixels, bool flipped);
     // Writes the upright picture as PNG under the writable directory (leading slashes of the name
     // are ignored), with or without alpha. False (logged) when it cannot be written.
     bool saveToFile(const std::string& filename, bool withAlpha = true);

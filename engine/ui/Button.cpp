@@ -147,6 +147,10 @@ void Button::setTitleFontSize(float fontSize) {
     title()->setFontSize(fontSize);
 }
 
+void Button::setTitleFont(const std::string& fontFile, float fontSize) {
+    title()->setFont(fontFile, fontSize);
+}
+
 void Button::setTitleColor(const Color3B& color) {
     title()->setTextColor(Color4B(color, 255));
 }

@@ -44,6 +44,8 @@ public:
     // Font file resolved through FileUtils.
     void setTitleFontName(const std::string& fontFile);
     void setTitleFontSize(float fontSize);
+    // Both at once (see Text::setFont).
+    void setTitleFont(const std::string& fontFile, float fontSize);
     void setTitleColor(const Color3B& color);
     // Borrowed; null until a title property is set.
     Text* getTitleRenderer() const { return _title.get(); }

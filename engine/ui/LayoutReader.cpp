@@ -5,6 +5,7 @@
 #include "engine/platform/FileUtils.hpp"
 #include "engine/ui/LayoutFields.hpp"
 #include "engine/ui/LayoutWidgetReaders.hpp"
+#include "engine/ui/Text.hpp"
 #include "engine/ui/Widget.hpp"
 
 #include <rapidjson/document.h>
@@ -81,6 +82,46 @@ Widget* readWidget(const rapidjson::Value& object, const std::string& file, cons
     fields.logUnknownFields();
     return widget;
 }
+
+// Reading ahead is a guess: a missing or broken file gives false without a word.
+bool parseQuietly(const std::string& path, rapidjson::Document& document) {
+    FileUtils* files = FileUtils::getInstance();
+    const std::string fullPath = path.empty() ? std::string() : files->fullPathForFilename(path);
+    return !fullPath.empty() &&
+           !document.Parse<kParseFlags>(files->getStringFromFile(fullPath).c_str()).HasParseError();
+}
+
+// The member of that key; null when `value` is no object or has none.
+const rapidjson::Value* member(const rapidjson::Value& value, const char* key) {
+    if (!value.IsObject()) {
+        return nullptr;
+    }
+    const auto found = value.FindMember(key);
+    return found == value.MemberEnd() ? nullptr : &found->value;
+}
+
+// The first object, in file order, whose "name" is `name`; walked with a stack, as layouts nest deeply.
+const rapidjson::Value* findNamed(const rapidjson::Value& root, const std::string& name) {
+    std::vector<const rapidjson::Value*> pending{&root};
+    while (!pending.empty()) {
+        const rapidjson::Value* value = pending.back();
+        pending.pop_back();
+        if (value->IsObject()) {
+            const rapidjson::Value* found = member(*value, "name");
+            if (found && found->IsString() && name == found->GetString()) {
+                return value;
+            }
+            for (auto entry = value->MemberEnd(); entry != value->MemberBegin();) {
+                pending.push_back(&(--entry)->value);
+            }
+        } else if (value->IsArray()) {
+            for (auto item = value->End(); item != value->Begin();) {
+                pending.push_back(--item);
+            }
+        }
+    }
+    return nullptr;
+}
 } // namespace
 
 Widget* LayoutReader::widgetFromJsonFile(const std::string& path) {
@@ -95,10 +136,8 @@ Widget* LayoutReader::widgetFromJsonFile(const std::string& path) {
 }
 
 std::vector<std::string> LayoutReader::picturesOf(const std::string& path) {
-    FileUtils* files = FileUtils::getInstance();
-    const std::string fullPath = path.empty() ? std::string() : files->fullPathForFilename(path);
     rapidjson::Document document;
-    if (fullPath.empty() || document.Parse<kParseFlags>(files->getStringFromFile(fullPath).c_str()).HasParseError()) {
+    if (!parseQuietly(path, document)) {
         return {};
     }
     // A picture is a ".png" string, or the "file" member of a picture object; "frame" members
@@ -126,6 +165,63 @@ std::vector<std::string> LayoutReader::picturesOf(const std::string& path) {
         }
     }
     return pictures;
+}
+
+std::vector<int> LayoutReader::childTagsOf(const std::string& path, const std::string& widgetName) {
+    rapidjson::Document document;
+    const rapidjson::Value* widget = parseQuietly(path, document) ? findNamed(document, widgetName) : nullptr;
+    const rapidjson::Value* children = widget ? member(*widget, "children") : nullptr;
+    if (!children || !children->IsArray()) {
+        return {};
+    }
+    std::vector<int> tags;
+    for (const rapidjson::Value& child : children->GetArray()) {
+        if (const rapidjson::Value* tag = member(child, "tag"); tag && tag->IsInt()) {
+            tags.push_back(tag->GetInt());
+        }
+    }
+    return tags;
+}
+
+std::vector<std::pair<std::string, float>> LayoutReader::fontsOf(const std::string& path) {
+    rapidjson::Document document;
+    if (!parseQuietly(path, document)) {
+        return {};
+    }
+    std::vector<std::pair<std::string, float>> fonts;
+    const auto addOnce = [&fonts](std::pair<std::string, float> font) {
+        if (std::find(fonts.begin(), fonts.end(), font) == fonts.end()) {
+            fonts.push_back(std::move(font));
+        }
+    };
+    std::vector<const rapidjson::Value*> pending{&document};
+    while (!pending.empty()) {
+        const rapidjson::Value* value = pending.back();
+        pending.pop_back();
+        if (value->IsArray()) {
+            for (auto item = value->End(); item != value->Begin();) {
+                pending.push_back(--item);
+            }
+        }
+        if (!value->IsObject()) {
+            continue;
+        }
+        const rapidjson::Value* type = member(*value, "type");
+        const bool text = type && type->IsString() && std::string_view(type->GetString()) == "Text";
+        const rapidjson::Value* title = member(*value, "title");
+        const rapidjson::Value* fields = text ? value : title && title->IsObject() ? title : nullptr;
+        if (fields) {
+            const rapidjson::Value* font = member(*fields, "font");
+            const rapidjson::Value* size = member(*fields, "fontSize");
+            addOnce({Text::kDefaultFontFile, Text::kDefaultFontSize});
+            addOnce({font && font->IsString() ? font->GetString() : Text::kDefaultFontFile,
+                     size && size->IsNumber() ? size->GetFloat() : Text::kDefaultFontSize});
+        }
+        for (auto entry = value->MemberEnd(); entry != value->MemberBegin();) {
+            pending.push_back(&(--entry)->value);
+        }
+    }
+    return fonts;
 }
 
 Widget* LayoutReader::widgetFromJsonString(const std::string& text, const std::string& source) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace eng::ui {
@@ -21,6 +22,14 @@ public:
     // The picture files (not atlas frames) the layout file names, in file order, each once; empty
     // when the file is missing or not JSON. For reading pictures ahead of the layout.
     static std::vector<std::string> picturesOf(const std::string& path);
+    // The "tag" of each child of the first widget named `widgetName`, in file order (children
+    // without one are passed over); empty when the file is missing or not JSON, or has no such
+    // widget. For knowing ahead what a step makes from its placeholders.
+    static std::vector<int> childTagsOf(const std::string& path, const std::string& widgetName);
+    // The fonts and sizes the layout's texts and button titles are drawn in, each pair once, led by
+    // the default font every text is made in before its own is set; empty when the layout has no
+    // text or the file is missing or not JSON. For making their glyph atlases ahead.
+    static std::vector<std::pair<std::string, float>> fontsOf(const std::string& path);
 };
 
 } // namespace eng::ui

@@ -157,11 +157,12 @@ void readButtonTitle(Button* button, LayoutFields& buttonFields) {
         return;
     }
     LayoutFields fields(*titleObject, buttonFields.file(), buttonFields.widget() + " (title)");
-    if (auto font = fields.string("font")) {
-        button->setTitleFontName(*font);
-    }
-    if (auto size = fields.number("fontSize")) {
-        button->setTitleFontSize(*size);
+    const auto font = fields.string("font");
+    const auto size = fields.number("fontSize");
+    if (font || size) {
+        const Text* title = button->getTitleRenderer();
+        button->setTitleFont(font.value_or(title ? title->getFontName() : Text::kDefaultFontFile),
+                             size.value_or(title ? title->getFontSize() : Text::kDefaultFontSize));
     }
     if (auto color = fields.color("color")) {
         button->setTitleColor(*color);
@@ -194,11 +195,9 @@ void readButtonFields(Button* button, LayoutFields& fields) {
 
 void readTextFields(Text* text, LayoutFields& fields) {
     const auto font = fields.string("font");
-    if (font) {
-        text->setFontName(*font);
-    }
-    if (auto size = fields.number("fontSize")) {
-        text->setFontSize(*size);
+    const auto size = fields.number("fontSize");
+    if (font || size) {
+        text->setFont(font.value_or(text->getFontName()), size.value_or(text->getFontSize()));
     }
     static const std::map<std::string, TextHAlignment> kHorizontal{
         {"left", TextHAlignment::LEFT}, {"center", TextHAlignment::CENTER}, {"right", TextHAlignment::RIGHT}};

@@ -45,6 +45,11 @@ void Text::setFontSize(float fontSize) {
     refreshLabel();
 }
 
+void Text::setFont(const std::string& fontFile, float fontSize) {
+    _label->setTTF(fontFile, fontSize);
+    refreshLabel();
+}
+
 void Text::setTextHorizontalAlignment(TextHAlignment alignment) {
     _label->setAlignment(alignment, _label->getVerticalAlignment());
 }

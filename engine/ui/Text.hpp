@@ -30,6 +30,8 @@ public:
     const std::string& getFontName() const { return _label->getFontFile(); }
     void setFontSize(float fontSize);
     float getFontSize() const { return _label->getFontSize(); }
+    // Both at once, so that only the pair's glyph atlas is made, not one for each step between.
+    void setFont(const std::string& fontFile, float fontSize);
     bool hasFont() const { return _label->hasFont(); }
     void setTextColor(const Color4B& color) { _label->setTextColor(color); }
     const Color4B& getTextColor() const { return _label->getTextColor(); }

@@ -42,10 +42,6 @@ Player* player() {
 }
 
 // The milkshake topped with the jam of the jar tag.
-std::string jamPictureOf(int tag) {
-    return kJamPicturePrefix + vex::VexString::int2String(tag % kKindDivisor) + ".png";
-}
-
 void loadLocalPicture(eng::ui::Widget* widget, const std::string& path) {
     if (auto* image = dynamic_cast<eng::ui::ImageView*>(widget)) {
         image->loadTexture(path);
@@ -53,6 +49,10 @@ void loadLocalPicture(eng::ui::Widget* widget, const std::string& path) {
 }
 
 } // namespace
+
+std::string SelectJamFlavorWindow::pourPictureOf(int jarTag) {
+    return kJamPicturePrefix + vex::VexString::int2String(jarTag % kKindDivisor) + ".png";
+}
 
 SelectJamFlavorWindow::SelectJamFlavorWindow() {
     WindowsPathTbl::getInstance()->loadImgByWindowIndex(EWINDOW_INDEX_SELECT_JAM_FLAVOR);
@@ -93,7 +93,7 @@ void SelectJamFlavorWindow::initUI() {
     }
     const int poured = player()->getSelectMakeJamFlaverTag();
     if (poured != 0) {
-        loadLocalPicture(_milkshakeBack, jamPictureOf(poured));
+        loadLocalPicture(_milkshakeBack, pourPictureOf(poured));
         addPartOnMenuNext();
     }
 }
@@ -190,10 +190,10 @@ void SelectJamFlavorWindow::startPour(SkGlassJamBase* jar) {
     player()->setSelectPerMakeJamFlaverTag(previous);
     player()->setSelectMakeJamFlaverTag(jar->getTag());
     if (previous != 0) {
-        loadLocalPicture(_milkshakeBack, jamPictureOf(previous));
+        loadLocalPicture(_milkshakeBack, pourPictureOf(previous));
     }
     if (_milkshake) {
-        _milkshake->loadTexture(jamPictureOf(jar->getTag()));
+        _milkshake->loadTexture(pourPictureOf(jar->getTag()));
         _milkshake->stopAllActions();
         _milkshake->setOpacity(0);
         _milkshake->runAction(eng::FadeIn::create(kMilkshakeFadeIn));

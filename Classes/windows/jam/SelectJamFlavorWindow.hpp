@@ -31,6 +31,9 @@ public:
     SelectJamFlavorWindow();
     ~SelectJamFlavorWindow() override;
 
+    // The drink with the jam of the jar of that place tag poured over it.
+    static std::string pourPictureOf(int jarTag);
+
     bool init() override;
     void onExit() override;
     eng::RenderTexture* getPictureRender() override;

@@ -12,6 +12,7 @@
 #include "engine/skeleton/SkeletonAnimation.hpp"
 #include "props/SkHand.hpp"
 #include "props/SkMaterialManager.hpp"
+#include "windows/StepSkeletons.hpp"
 #include "windows/jam/BlendJamMaterial.hpp"
 
 namespace {
@@ -69,7 +70,7 @@ void SelectJamMaterialWindow::initUI() {
 }
 
 void SelectJamMaterialWindow::initSkMaterial() {
-    eng::ui::Widget* panel = findWidget("Panel_Material_Panel");
+    eng::ui::Widget* panel = findWidget(StepSkeletons::kBowlIngredientPlaces);
     if (!panel || !_layout) {
         return;
     }

@@ -14,6 +14,7 @@
 #include "props/SkHand.hpp"
 #include "props/SkMaterialBase.hpp"
 #include "props/SkMaterialManager.hpp"
+#include "windows/StepSkeletons.hpp"
 #include "windows/milkshake/CoolAir.hpp"
 #include "windows/milkshake/MaterialPlaces.hpp"
 
@@ -109,7 +110,7 @@ void GateWindow::initUI() {
             }
         }
     }
-    _materialPanel = findWidget("Panel_Material");
+    _materialPanel = findWidget(StepSkeletons::kFridgeIngredientPlaces);
     if (_materialPanel) {
         _materialPanel->setPositionY(_materialPanel->getPositionY() * screenScaleH);
     }

@@ -12,6 +12,7 @@
 #include "props/SkHand.hpp"
 #include "props/SkMaterialBase.hpp"
 #include "props/SkMaterialManager.hpp"
+#include "windows/StepSkeletons.hpp"
 #include "windows/milkshake/BlendMilkshakeMaterial.hpp"
 #include "windows/milkshake/MaterialPlaces.hpp"
 
@@ -71,7 +72,7 @@ void SelectMilkshakeMaterialWindow::initUI() {
             bowl->addChild(_bowlContent);
         }
     }
-    _materialPanel = findWidget("Panel_Material_Panel");
+    _materialPanel = findWidget(StepSkeletons::kBowlIngredientPlaces);
     if (_materialPanel) {
         _materialPanel->setPositionY(_materialPanel->getPositionY() * screenScaleH);
     }

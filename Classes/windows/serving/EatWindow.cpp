@@ -63,21 +63,22 @@ SoundManage* sound() {
     return SoundManage::getInstance();
 }
 
-// The pixels of the counted window whose red is not zero.
-int countCovered(const GraphicsBoard* board) {
+// The pixels of the counted window whose red is not zero, read back into `pixels`.
+int countCovered(const GraphicsBoard* board, std::vector<std::uint8_t>& pixels) {
     eng::RenderTexture* texture = board ? board->render_texture() : nullptr;
-    const eng::Image* picture = texture ? texture->newImage(true) : nullptr;
-    if (!picture) {
+    // Rows are read bottom-up as GL keeps them, which saves flipping them: row r is GL row height - 1 - r.
+    if (!texture || !texture->getTexture() || !texture->readPixels(pixels, false)) {
         return 0;
     }
-    const std::vector<std::uint8_t>& pixels = picture->getData();
-    const int width = picture->getWidth();
+    const int width = texture->getTexture()->getPixelsWide();
+    const int height = texture->getTexture()->getPixelsHigh();
     const int lastColumn = std::min(kLastColumn, width - 1);
-    const int lastRow = std::min(kLastRow, picture->getHeight() - 1);
+    const int lastRow = std::min(kLastRow, height - 1);
     int covered = 0;
     for (int row = kFirstRow; row <= lastRow; ++row) {
+        const std::uint8_t* line = &pixels[static_cast<std::size_t>(height - 1 - row) * width * 4];
         for (int column = kFirstColumn; column <= lastColumn; ++column) {
-            covered += pixels[static_cast<std::size_t>((row * width + column) * 4)] != 0 ? 1 : 0;
+            covered += line[static_cast<std::size_t>(column) * 4] != 0 ? 1 : 0;
         }
     }
     return covered;
@@ -411,8 +412,8 @@ void EatWindow::retry() {
     }
 }
 
-int EatWindow::measureCovered() const {
-    return countCovered(_frontBoard) + countCovered(_backBoard);
+int EatWindow::measureCovered() {
+    return countCovered(_frontBoard, _readBack) + countCovered(_backBoard, _readBack);
 }
 
 void EatWindow::onKeyReleased(eng::KeyCode key, eng::Event*) {

@@ -2,6 +2,7 @@
 
 #include "windows/WindowBase.hpp"
 
+#include <cstdint>
 #include <vector>
 
 class GraphicsBoard;
@@ -65,7 +66,7 @@ private:
     void onMilkshakeEnd(const eng::TrackEntry& entry);
     void retry();
     // The covered pixels of both boards in the counted window.
-    int measureCovered() const;
+    int measureCovered();
     static bool hasDecorations();
 
     GraphicsBoard* _frontBoard = nullptr;
@@ -84,6 +85,9 @@ private:
     SkHand* _hand = nullptr;
     int _coveredCount = 0;
     int _eatenThreshold = 0;
+    // The boards' read-back, kept from one measurement to the next: a fresh picture-sized buffer
+    // costs more to map and free than to fill.
+    std::vector<std::uint8_t> _readBack;
     float _timeLeft = kTurnTime;
     bool _turnStarted = false;
 };

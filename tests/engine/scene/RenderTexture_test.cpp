@@ -97,6 +97,24 @@ TEST_F(RenderTextureTest, ReadBackPutsABoardPointWhereTheBoardConventionSays) {
     EXPECT_TRUE(flipped->hasPremultipliedAlpha());
 }
 
+TEST_F(RenderTextureTest, AReadIntoAKeptBufferHoldsThePictureAndReusesTheBuffer) {
+    eng::RenderTexture* target = eng::RenderTexture::create(32, 16);
+    target->begin();
+    target->drawNode(cornerMarks());
+    target->end();
+    std::vector<std::uint8_t> pixels;
+    for (bool flipped : {true, false}) {
+        ASSERT_TRUE(target->readPixels(pixels, flipped));
+        EXPECT_EQ(pixels, target->newImage(flipped)->getData()) << "flipped " << flipped;
+    }
+    const std::uint8_t* storage = pixels.data();
+    target->clear(0, 0, 1, 1);
+    ASSERT_TRUE(target->readPixels(pixels, false));
+    EXPECT_EQ(pixels.data(), storage);
+    EXPECT_EQ((std::vector<std::uint8_t>(pixels.begin(), pixels.begin() + 4)),
+              (std::vector<std::uint8_t>{0, 0, 255, 255}));
+}
+
 TEST_F(RenderTextureTest, DrawsANodeAsItsParentShowsItWithoutBeginAndBeforeTheFirstFrame) {
     eng::Director* director = eng::Director::getInstance();
     director->setOpenGLView(nullptr);

@@ -307,4 +307,42 @@ TEST_F(LayoutReaderTest, ThePicturesOfALayoutAreItsFilesOnceEachAndNotItsFrames)
     EXPECT_TRUE(LayoutReader::picturesOf(folder.path() + "/broken.json").empty());
 }
 
+TEST_F(LayoutReaderTest, TheFontsOfALayoutAreItsTextsAndTitlesLedByTheDefaultEachOnce) {
+    test::TempDir folder;
+    const std::string path = folder.path() + "/fonts.json";
+    std::ofstream(path) << R"({"root": {"type": "Panel", "children": [
+        {"type": "Text", "font": "Fonts/Bold.ttf", "fontSize": 34},
+        {"type": "Button", "title": {"text": "Go", "fontSize": 30}},
+        {"type": "Panel", "children": [{"type": "Text", "font": "Fonts/Bold.ttf", "fontSize": 34},
+                                       {"type": "Text", "text": "plain"}]}]}})";
+    using eng::ui::Text;
+    const std::string regular = Text::kDefaultFontFile;
+    EXPECT_EQ(LayoutReader::fontsOf(path),
+              (std::vector<std::pair<std::string, float>>{
+                  {regular, Text::kDefaultFontSize}, {"Fonts/Bold.ttf", 34.0f}, {regular, 30.0f}}));
+    std::ofstream(folder.path() + "/pictures.json") << R"({"root": {"type": "ImageView", "image": "a.png"}})";
+    EXPECT_TRUE(LayoutReader::fontsOf(folder.path() + "/pictures.json").empty());
+    EXPECT_TRUE(LayoutReader::fontsOf(folder.path() + "/none.json").empty());
+}
+
+TEST_F(LayoutReaderTest, TheChildTagsOfANamedWidgetAreReadWithoutBuildingTheLayout) {
+    test::TempDir folder;
+    const std::string path = folder.path() + "/tags.json";
+    std::ofstream(path) << R"({"root": {"type": "Panel", "name": "Root", "children": [
+        {"type": "Panel", "name": "Shelf", "tag": 99, "children": [
+            {"type": "ImageView", "tag": 8}, {"type": "ImageView"}, {"type": "ImageView", "tag": "3"},
+            {"type": "ImageView", "tag": 2, "children": [{"type": "ImageView", "tag": 5}]}]}]}})";
+    const std::vector<std::pair<std::string, std::vector<int>>> cases = {
+        {"Root", {99}},    // children only, not grandchildren
+        {"Shelf", {8, 2}}, // untagged children and text tags are passed over
+        {"Nowhere", {}},
+    };
+    for (const auto& [name, tags] : cases) {
+        EXPECT_EQ(LayoutReader::childTagsOf(path, name), tags) << name;
+    }
+    EXPECT_TRUE(LayoutReader::childTagsOf(folder.path() + "/none.json", "Shelf").empty());
+    std::ofstream(folder.path() + "/broken.json") << "{\"root\": [";
+    EXPECT_TRUE(LayoutReader::childTagsOf(folder.path() + "/broken.json", "Shelf").empty());
+}
+
 } // namespace

@@ -1,10 +1,13 @@
 #include "windows/StepPreloader.hpp"
 
 #include "SceneManager.hpp"
+#include "data/Player.hpp"
 #include "data/WindowsPathTbl.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "engine/render/TextureCache.hpp"
+#include "engine/skeleton/SkeletonDataCache.hpp"
 #include "support/GameFixture.hpp"
+#include "windows/jam/SelectJamFlavorWindow.hpp"
 
 #include <gtest/gtest.h>
 
@@ -18,13 +21,23 @@ protected:
         const std::string fullPath = eng::FileUtils::getInstance()->fullPathForFilename(row->getImgPath());
         return eng::TextureCache::getInstance()->getTextureForKey(fullPath);
     }
+    static eng::Texture2D* cached(const std::string& picture) {
+        const std::string fullPath = eng::FileUtils::getInstance()->fullPathForFilename(picture);
+        return eng::TextureCache::getInstance()->getTextureForKey(fullPath);
+    }
+    // The data of the skeleton as the cache shares it, without holding it.
+    static std::weak_ptr<const eng::SkeletonData> skeletonData(const std::string& stem) {
+        return eng::SkeletonDataCache::getInstance()->getSkeletonData(stem + ".json", stem + ".atlas", 1.0f);
+    }
     // Frames enough for any step's pictures at the per-frame budget.
     static constexpr int kReadingFrames = 400;
+    // Frames enough to free what a step change let go.
+    static constexpr int kFreeingFrames = 20;
 };
 
 TEST_F(StepPreloaderTest, TheStepsReadAheadAreTheOnesThatMayComeNext) {
     const std::vector<std::pair<int, std::vector<int>>> cases = {
-        {0, {}},  {1, {2}},  {2, {3}},       {7, {8}},   {8, {9, 12}},
+        {0, {}},    {1, {2}},  {2, {3}},      {7, {8}}, {8, {9, 12}},
         {10, {11}}, {11, {8}}, {14, {15, 0}}, {15, {}}, {-1, {}},
     };
     for (const auto& [scene, next] : cases) {
@@ -44,15 +57,77 @@ TEST_F(StepPreloaderTest, TheNextStepsAtlasIsReadWhileTheStepIsPlayedAndUsedWhen
     EXPECT_GT(preloaded->getReferenceCount(), 1u) << "its frames hold it";
 }
 
-TEST_F(StepPreloaderTest, WhatWasReadForAStepThatDidNotComeIsFreedAtTheNextChange) {
+// The ingredients' skeletons come from the placeholders of the next step's layout, not from a list.
+TEST_F(StepPreloaderTest, TheNextStepsSkeletonsAreParsedAheadAndTheStepBuildsOnThem) {
+    struct Case {
+        int shown;
+        int next;
+        const char* skeleton;
+    };
+    const Case cases[] = {
+        {2, 3, "Ani/naifen"},     // an ingredient the bowl's layout places
+        {8, 9, "Ani/xiangliao"},  // one the jam pot's layout places
+        {8, 9, "Ani/welldone"},   // the step's own
+        {14, 15, "Ani/welldone"}, // read ahead from the photo
+    };
+    SceneManager* flow = SceneManager::getInstance();
+    for (const Case& c : cases) {
+        flow->showScene(c.shown);
+        driver.step(kReadingFrames);
+        const std::weak_ptr<const eng::SkeletonData> ahead = skeletonData(c.skeleton);
+        EXPECT_FALSE(ahead.expired()) << c.skeleton << " is held for step " << c.next;
+        flow->showScene(c.next);
+        driver.step(kFreeingFrames);
+        EXPECT_FALSE(ahead.expired()) << c.skeleton << ": step " << c.next << " uses the data read ahead";
+    }
+}
+
+TEST_F(StepPreloaderTest, WhatWasReadForAStepThatDidNotComeIsFreedAfterTheNextChange) {
     SceneManager* flow = SceneManager::getInstance();
     flow->showScene(3);
     driver.step(kReadingFrames);
     ASSERT_NE(atlasOf(4), nullptr);
     flow->showScene(6);
+    driver.step(kFreeingFrames);
     EXPECT_EQ(atlasOf(4), nullptr);
     driver.step(kReadingFrames);
     EXPECT_NE(atlasOf(7), nullptr);
+
+    flow->showScene(8);
+    driver.step(kReadingFrames);
+    const std::weak_ptr<const eng::SkeletonData> jamIngredient = skeletonData("Ani/xiangliao");
+    ASSERT_FALSE(jamIngredient.expired());
+    flow->showScene(12);
+    EXPECT_TRUE(jamIngredient.expired()) << "the jam step did not come";
+    driver.step(kFreeingFrames);
+    EXPECT_EQ(atlasOf(9), nullptr);
+}
+
+TEST_F(StepPreloaderTest, TheMadeJamsPourPictureIsReadAheadAndKeptWhileTheJarsWait) {
+    Player::getInstance()->setSelectStirJamFlaverTag(7);
+    const std::string pour = SelectJamFlavorWindow::pourPictureOf(7);
+    SceneManager* flow = SceneManager::getInstance();
+    flow->showScene(11);
+    driver.step(kReadingFrames);
+    eng::Texture2D* preloaded = cached(pour);
+    ASSERT_NE(preloaded, nullptr);
+    flow->showScene(8);
+    driver.step(kFreeingFrames);
+    EXPECT_EQ(cached(pour), preloaded) << "the jar is tapped some time after the step opens";
+    flow->showScene(12);
+    driver.step(kFreeingFrames);
+    EXPECT_EQ(cached(pour), nullptr) << "freed with the step once unused";
+}
+
+TEST_F(StepPreloaderTest, ReadingAheadAgainForTheSameStepsKeepsWhatWasRead) {
+    SceneManager* flow = SceneManager::getInstance();
+    flow->showScene(2);
+    driver.step(kReadingFrames);
+    eng::Texture2D* preloaded = atlasOf(3);
+    ASSERT_NE(preloaded, nullptr);
+    StepPreloader::getInstance()->preloadAfter(2);
+    driver.step(kFreeingFrames);
+    EXPECT_EQ(atlasOf(3), preloaded);
 }
 
 } // namespace
