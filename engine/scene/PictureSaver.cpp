@@ -13,6 +13,7 @@ namespace eng {
 namespace {
 constexpr const char* kFrameKey = "PictureSaver";
 constexpr const char* kNotEncoded = "the picture could not be encoded";
+constexpr const char* kNotReadBack = "the picture could not be read back";
 } // namespace
 
 PictureSaver* PictureSaver::getInstance() {
@@ -28,7 +29,10 @@ std::string PictureSaver::write(const Image* image, const std::string& fullPath,
 }
 
 // Waits for the worker, or encodes what is left at once and writes the file.
-std::string PictureSaver::finish(Job& job) {
+std::string PictureSaver::finish(Job& job) const {
+    if (job.rendered) {
+        readBack(job);
+    }
     if (!job.writer) {
         return job.problem.get();
     }
@@ -50,18 +54,54 @@ void PictureSaver::tell(Job& job, const std::string& problem) {
 
 void PictureSaver::save(Image* image, const std::string& fullPath, bool withAlpha,
                         Image::PngCompression compression, Done done) {
-    Director* director = Director::getInstance();
-    Job job{RefPtr<Image>(image), fullPath, std::move(done), {}, {}, director->getTotalFrames()};
+    Job job(fullPath, withAlpha, compression, std::move(done));
+    job.image = image;
     if (!image) {
         tell(job, "there is no picture");
         return;
     }
-    if (_mode == Mode::Worker) {
-        job.problem =
-            std::async(std::launch::async, &PictureSaver::write, image, job.fullPath, withAlpha, compression);
-    } else {
-        job.writer = std::make_unique<PngRowWriter>(*image, withAlpha, compression);
+    start(job);
+    add(std::move(job));
+}
+
+void PictureSaver::saveRendered(RenderTexture* picture, bool topRowFirst, const std::string& fullPath,
+                                bool withAlpha, Image::PngCompression compression, Done done) {
+    Job job(fullPath, withAlpha, compression, std::move(done));
+    if (!picture) {
+        tell(job, "there is no picture");
+        return;
     }
+    job.rendered = picture;
+    job.topRowFirst = topRowFirst;
+    add(std::move(job));
+}
+
+void PictureSaver::start(Job& job) const {
+    if (_mode == Mode::Worker) {
+        job.problem = std::async(std::launch::async, &PictureSaver::write, job.image.get(), job.fullPath,
+                                 job.withAlpha, job.compression);
+    } else {
+        job.writer = std::make_unique<PngRowWriter>(*job.image, job.withAlpha, job.compression);
+    }
+}
+
+// Then the job goes on as if its image were given now.
+void PictureSaver::readBack(Job& job) const {
+    job.image = job.rendered->newImage(job.topRowFirst);
+    job.rendered = nullptr;
+    job.givenInFrame = Director::getInstance()->getTotalFrames();
+    if (job.image) {
+        start(job);
+        return;
+    }
+    std::promise<std::string> failed;
+    failed.set_value(kNotReadBack);
+    job.problem = failed.get_future();
+}
+
+void PictureSaver::add(Job job) {
+    Director* director = Director::getInstance();
+    job.givenInFrame = director->getTotalFrames();
     _jobs.push_back(std::move(job));
     if (_jobs.size() == 1) {
         director->getScheduler()->schedule([this](float) { onFrame(); }, this, 0.0f,
@@ -70,13 +110,20 @@ void PictureSaver::save(Image* image, const std::string& fullPath, bool withAlph
 }
 
 void PictureSaver::onFrame() {
+    const unsigned int frame = Director::getInstance()->getTotalFrames();
     while (!_jobs.empty()) {
         Job& first = _jobs.front();
+        if (first.rendered) {
+            if (first.givenInFrame != frame) {
+                readBack(first);
+            }
+            break;
+        }
         if (first.writer) {
             // The frame that asks has read the picture back already; it encodes nothing.
             if (first.writer->finished()) {
                 tellFirst();
-            } else if (first.givenInFrame != Director::getInstance()->getTotalFrames()) {
+            } else if (first.givenInFrame != frame) {
                 first.writer->writeRows(kRowsPerSlice);
             }
             break;

@@ -3,11 +3,13 @@
 #include "engine/base/RefPtr.hpp"
 #include "engine/render/Image.hpp"
 #include "engine/render/PngRowWriter.hpp"
+#include "engine/scene/RenderTexture.hpp"
 
 #include <functional>
 #include <future>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -17,7 +19,9 @@ namespace eng {
 // InSlices is for where there are no threads (the web build) or the frames must repeat (headless):
 // each frame after the one that asks encodes kRowsPerSlice rows, and the frame after the last rows
 // writes the file and tells the outcome, so a picture H rows high is told ceil(H / kRowsPerSlice) + 1
-// frames after the one that asks. Files appear whole, through a temporary name.
+// frames after the one that asks. Files appear whole, through a temporary name. A render texture
+// given is read back in the frame after the one that drew it, and then written like an image given
+// in that frame, so that drawing a picture and reading it back never fall in one frame.
 class PictureSaver {
 public:
     enum class Mode { Worker, InSlices };
@@ -35,6 +39,11 @@ public:
     // written and told in the order given; in slices, one starts in the frame after the last is told.
     void save(Image* image, const std::string& fullPath, bool withAlpha, Image::PngCompression compression,
               Done done);
+    // The same for the texture's content, read back (held until then) in the first frame after this
+    // one in which the picture is next in turn; nothing may draw into it meanwhile. `topRowFirst` as
+    // RenderTexture::newImage takes it. A failed read-back is told as a failure.
+    void saveRendered(RenderTexture* picture, bool topRowFirst, const std::string& fullPath, bool withAlpha,
+                      Image::PngCompression compression, Done done);
     // True while a picture given is not written or its outcome not yet told.
     bool busy() const { return !_jobs.empty(); }
     // Writes every picture given and tells each outcome now.
@@ -44,20 +53,31 @@ public:
 
 private:
     struct Job {
-        RefPtr<Image> image;
+        Job(std::string path, bool alpha, Image::PngCompression level, Done whenDone)
+            : fullPath(std::move(path)), done(std::move(whenDone)), withAlpha(alpha), compression(level) {}
+
         std::string fullPath;
         Done done;
+        bool withAlpha;
+        Image::PngCompression compression;
+        RefPtr<Image> image;
+        // Until it is read back into the image above, in the row order asked.
+        RefPtr<RenderTexture> rendered;
+        bool topRowFirst = true;
         // Worker: empty once written, else what failed.
         std::future<std::string> problem;
-        // InSlices: the encoding under way, of the image above, and the frame that asked.
+        // InSlices: the encoding under way, of the image above, and the frame that gave the image.
         std::unique_ptr<PngRowWriter> writer;
         unsigned int givenInFrame = 0;
     };
 
     PictureSaver() = default;
+    void start(Job& job) const;
+    void readBack(Job& job) const;
+    void add(Job job);
     static std::string write(const Image* image, const std::string& fullPath, bool withAlpha,
                              Image::PngCompression compression);
-    static std::string finish(Job& job);
+    std::string finish(Job& job) const;
     static void tell(Job& job, const std::string& problem);
     void onFrame();
     void tellFirst();

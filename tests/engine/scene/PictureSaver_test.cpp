@@ -4,7 +4,10 @@
 #include "engine/base/RefPtr.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "engine/scene/Director.hpp"
+#include "engine/scene/RenderTexture.hpp"
 #include "engine/scene/Scheduler.hpp"
+#include "engine/scene/Sprite.hpp"
+#include "support/HeadlessGL.hpp"
 #include "support/LogCapture.hpp"
 #include "support/TempDir.hpp"
 
@@ -37,10 +40,11 @@ std::vector<std::uint8_t> decodedFile(const std::string& path) {
     return image ? image->getData() : std::vector<std::uint8_t>{};
 }
 
-// Pictures saved in slices, frame by frame, on a clean director.
-class PictureSaverTest : public ::testing::Test {
+// Pictures saved in slices, frame by frame, on a clean director; drawn ones in a GL context.
+class PictureSaverTest : public test::HeadlessGLTest {
 protected:
     void SetUp() override {
+        test::HeadlessGLTest::SetUp();
         eng::Director::getInstance()->reset();
         saver()->setMode(Saver::Mode::InSlices);
     }
@@ -183,6 +187,46 @@ TEST_F(PictureSaverTest, FinishingOrForgettingHalfWayWritesTheWholePicture) {
         EXPECT_EQ(decodedFile(path), image->getData());
         runFrame();
         EXPECT_EQ(outcomes.size(), told ? 1u : 0u) << "told again later";
+    }
+}
+
+// The share pop-up's way: a 16-bit texture drawn in one frame, read back in the next.
+TEST_F(PictureSaverTest, ADrawnPictureIsReadBackAFrameLaterAndWrittenAsDrawn) {
+    const int slices = (kHeight + Saver::kRowsPerSlice - 1) / Saver::kRowsPerSlice;
+    const struct {
+        const char* name;
+        bool topRowFirst;
+        bool finishedAtOnce;
+    } cases[] = {{"top row first", true, false},
+                 {"bottom row first", false, false},
+                 {"finished in the frame that asks", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        toldInFrame.clear();
+        const std::string path = dir.path() + "/" + c.name + ".png";
+        eng::RenderTexture* picture =
+            eng::RenderTexture::create(kWidth, kHeight, eng::Texture2D::PixelFormat::RGB565);
+        ASSERT_NE(picture, nullptr);
+        eng::Sprite* drawing = eng::Sprite::createWithTexture(
+            eng::Texture2D::createWithImage(patterned(kWidth, kHeight, eng::Image::Format::RGB8)));
+        drawing->setAnchorPoint({0, 0});
+        picture->drawNode(drawing);
+        const unsigned int asked = frame();
+        saver()->saveRendered(picture, c.topRowFirst, path, true, eng::Image::PngCompression::Small,
+                              [this](bool saved) {
+                                  toldInFrame.push_back(frame());
+                                  outcomes.push_back(saved);
+                              });
+        const eng::RefPtr<eng::Image> drawn(picture->newImage(c.topRowFirst));
+        if (c.finishedAtOnce) {
+            saver()->finishAll();
+            EXPECT_EQ(toldInFrame, std::vector<unsigned int>{asked});
+        } else {
+            ASSERT_TRUE(runUntilTold());
+            EXPECT_EQ(toldInFrame, std::vector<unsigned int>{asked + slices + 2});
+        }
+        EXPECT_TRUE(outcomes.back());
+        EXPECT_TRUE(decodedFile(path) == drawn->getData());
     }
 }
 
