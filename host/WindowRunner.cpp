@@ -14,6 +14,7 @@
 #include "engine/render/ScreenCapture.hpp"
 #include "engine/render/WindowGLView.hpp"
 #include "engine/scene/Director.hpp"
+#include "engine/scene/PictureSaver.hpp"
 
 #include <SDL.h>
 #include <algorithm>
@@ -138,6 +139,8 @@ int WindowRunner::run() {
     }
     eng::Director::getInstance()->setFrameDrawnListener(nullptr);
     const int status = input.finish(outDir);
+    // A picture still to be read back needs the view's GL context.
+    eng::PictureSaver::getInstance()->forgetAll();
     eng::Director::getInstance()->reset();
     eng::AudioEngine::getInstance()->setBackend(nullptr);
     _view->release();

@@ -118,21 +118,23 @@ void ShareWindow::saveCapturePicture(AfterSave after) {
     if (_saving) {
         return;
     }
-    eng::RenderTexture* picture = uprightPicture();
+    eng::RenderTexture* picture = savedPicture();
     const std::string path = picture ? VexJni::getInstance()->getCaptureImgPath() : std::string();
     if (picture && path.empty()) {
         eng::log("ShareWindow: the host gives no name for the picture; nothing is saved");
     }
-    eng::Image* image = path.empty() ? nullptr : picture->newImage(true);
-    if (!image) {
+    if (path.empty()) {
         onSaved("");
         return;
     }
     _saving = true;
     // The pop-up may close before the file is written: the outcome still comes to it.
     eng::RefPtr<ShareWindow> self(this);
-    eng::PictureSaver::getInstance()->save(image, path, true, eng::Image::PngCompression::Small,
-                                           [self, path](bool saved) { self->onSaved(saved ? path : ""); });
+    // The composition holds the picture upside down, so its rows as GL keeps them, bottom row
+    // first, are the file's from the top.
+    eng::PictureSaver::getInstance()->saveRendered(
+        picture, /* topRowFirst = */ false, path, true, eng::Image::PngCompression::Small,
+        [self, path](bool saved) { self->onSaved(saved ? path : ""); });
 }
 
 void ShareWindow::onSaved(const std::string& path) {
@@ -162,24 +164,15 @@ void ShareWindow::finishWaiting(const std::vector<AfterSave>& waiting) {
     }
 }
 
-eng::RenderTexture* ShareWindow::uprightPicture() {
-    eng::RenderTexture* drawn = windowSizedTexture(_windowSize, eng::Texture2D::PixelFormat::RGB565);
-    eng::RenderTexture* upright = windowSizedTexture(_windowSize, eng::Texture2D::PixelFormat::RGB565);
-    if (!drawn || !upright) {
+eng::RenderTexture* ShareWindow::savedPicture() {
+    eng::RenderTexture* picture = windowSizedTexture(_windowSize, eng::Texture2D::PixelFormat::RGB565);
+    if (!picture) {
         return nullptr;
     }
     _composition->setVisible(true);
-    drawn->drawNode(_composition);
+    picture->drawNode(_composition);
     _composition->setVisible(false);
-    eng::Node* holder = _panelPhoto ? static_cast<eng::Node*>(_panelPhoto) : this;
-    holder->removeChildByTag(kSavedPictureTag);
-    eng::Sprite* turned = eng::Sprite::createWithTexture(drawn->getTexture());
-    holder->addChild(turned, kSavedPictureZOrder, kSavedPictureTag);
-    turned->setPosition(centreOf(_windowSize));
-    turned->setFlippedY(false);
-    upright->drawNode(turned);
-    turned->setVisible(false);
-    return upright;
+    return picture;
 }
 
 void ShareWindow::btnShareCloseCallBack() {

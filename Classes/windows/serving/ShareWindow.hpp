@@ -16,8 +16,6 @@ class Sprite;
 class ShareWindow : public WindowBase {
 public:
     static constexpr int kCompositionZOrder = -1;
-    static constexpr int kSavedPictureTag = 1;
-    static constexpr int kSavedPictureZOrder = -1;
     static constexpr int kShownPictureTag = 2;
     static constexpr float kLogoX = 150.0f;
     static constexpr float kLogoY = 400.0f;
@@ -43,9 +41,10 @@ public:
     // What a tap asks for once the picture is saved: the saved message, or handing it to e-mail.
     enum class AfterSave { Message, Email };
     // Saves the picture once per opening, upright and the window's size, under the name the host
-    // gives, and tells the gallery; then does `after`, or shows the not-saved message. The file is
-    // encoded and written away from the frame, so this comes a frame or more later, unless the
-    // picture was saved earlier in this pop-up. Nothing is shown once the pop-up is closing.
+    // gives, and tells the gallery; then does `after`, or shows the not-saved message. The picture
+    // is drawn in this frame and read back in the next; the file is encoded and written away from
+    // the frame, so this comes two frames or more later, unless the picture was saved earlier in
+    // this pop-up. Nothing is shown once the pop-up is closing.
     void saveCapturePicture(AfterSave after);
 
     void btnShareCloseCallBack();
@@ -60,8 +59,8 @@ public:
     eng::ui::Widget* getPhotoPanel() const { return _panelPhoto; }
 
 private:
-    // The composition drawn once more, turned upright, in the 16-bit format the file keeps.
-    eng::RenderTexture* uprightPicture();
+    // The composition drawn once more, in the 16-bit format the file keeps.
+    eng::RenderTexture* savedPicture();
     void onSaved(const std::string& path);
     void finishWaiting(const std::vector<AfterSave>& waiting);
     void popupSavePictureFailureMsgBox();

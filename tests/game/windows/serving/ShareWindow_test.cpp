@@ -565,6 +565,26 @@ TEST_P(ShareSavingLater, APopUpClosedWhileWritingShowsNothingAndStillTellsTheGal
     EXPECT_FALSE(log.contains({"E-mail"}));
 }
 
+TEST_P(ShareSavingLater, ATapBeforeThePictureIsReadBackTakesNoSecondOne) {
+    const std::string path = givePath();
+    enterPhotoStep();
+    openFromCamera();
+    test::LogCapture log;
+    driver.tapNode(test::widgetIn(share(), "Button_photos"));
+    // In the tap's own frame, before the drawn picture is read back.
+    share()->btnEmailCallBack();
+    ASSERT_TRUE(written());
+    driver.step();
+    EXPECT_EQ(message(), text(GetParam().message));
+    EXPECT_EQ(fs::exists(path), GetParam().writable);
+    int galleryCalls = 0;
+    for (const std::string& line : log.lines()) {
+        galleryCalls += line == "FlushCapturePicture isHaved = true" ? 1 : 0;
+    }
+    EXPECT_EQ(galleryCalls, GetParam().writable ? 1 : 0);
+    EXPECT_EQ(log.contains({"E-mail: the picture to send is at " + path}), GetParam().writable);
+}
+
 using Mode = eng::PictureSaver::Mode;
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, ShareSavingLater,
