@@ -144,6 +144,15 @@ eng::Color4B topLeftPixel(const eng::Image* picture, int x, int y) {
     return picture->getPixel(x, y);
 }
 
+// How often the gallery was told of a saved picture.
+int galleryCalls(const test::LogCapture& log) {
+    int calls = 0;
+    for (const std::string& line : log.lines()) {
+        calls += line == "FlushCapturePicture isHaved = true" ? 1 : 0;
+    }
+    return calls;
+}
+
 std::string bytesOf(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
@@ -302,11 +311,7 @@ TEST_P(ShareTaps, OnePictureIsSavedPerOpening) {
     ASSERT_EQ(savedFiles().size(), 1u);
     EXPECT_EQ(share()->getCapturePath(), savedFiles()[0]);
     EXPECT_TRUE(share()->isSaved());
-    int galleryCalls = 0;
-    for (const std::string& line : log.lines()) {
-        galleryCalls += line == "FlushCapturePicture isHaved = true" ? 1 : 0;
-    }
-    EXPECT_EQ(galleryCalls, 1);
+    EXPECT_EQ(galleryCalls(log), 1);
     EXPECT_EQ(log.contains({"E-mail: the picture to send is at " + savedFiles()[0]}), GetParam().handedOver);
 }
 
@@ -577,11 +582,7 @@ TEST_P(ShareSavingLater, ATapBeforeThePictureIsReadBackTakesNoSecondOne) {
     driver.step();
     EXPECT_EQ(message(), text(GetParam().message));
     EXPECT_EQ(fs::exists(path), GetParam().writable);
-    int galleryCalls = 0;
-    for (const std::string& line : log.lines()) {
-        galleryCalls += line == "FlushCapturePicture isHaved = true" ? 1 : 0;
-    }
-    EXPECT_EQ(galleryCalls, GetParam().writable ? 1 : 0);
+    EXPECT_EQ(galleryCalls(log), GetParam().writable ? 1 : 0);
     EXPECT_EQ(log.contains({"E-mail: the picture to send is at " + path}), GetParam().writable);
 }
 
