@@ -1,9 +1,13 @@
 import filecmp
 import hashlib
+import json
 import os
+import plistlib
 import shutil
 import tempfile
 import unittest
+
+from PIL import Image
 
 from content_test_support import FIXTURES
 from build import main
@@ -20,6 +24,11 @@ OUTPUTS = sorted([
     "UI/Layout.json",
     "UI/pear.png",
 ])
+
+
+def numbers(text):
+    """The integers of a plist geometry string such as "{{1,2},{3,4}}"."""
+    return [int(value) for value in text.replace("{", "").replace("}", "").split(",")]
 
 
 def tree(root):
@@ -64,6 +73,32 @@ class PipelineTest(unittest.TestCase):
         self.assertEqual(report.errors, [])
         self.assertEqual(tree(self.out), OUTPUTS)
         self.assertEqual(len(report.built), 9)
+
+    def test_an_atlas_packs_the_loose_pictures_it_names_texel_for_texel_and_they_stay_loose(self):
+        with open(os.path.join(self.source, "pictures", "pieces.json"), "w", encoding="utf-8") as file:
+            json.dump({"UI/Pieces/dot.png": "art/pieces/dot.svg", "UI/Pieces/bar.png": "art/pieces/bar.svg"}, file)
+        edit(os.path.join(self.source, "atlases", "fruit.json"), '"pictures"', '"files": ["UI/Pieces/*.png"], "pictures"')
+        report = self.build()
+        self.assertEqual(report.errors, [])
+        with open(os.path.join(self.out, "UI/Fruit/fruit.plist"), "rb") as file:
+            frames = plistlib.load(file)["frames"]
+        self.assertEqual(sorted(name for name in frames if "/" in name), ["UI/Pieces/bar.png", "UI/Pieces/dot.png"])
+        page = Image.open(os.path.join(self.out, "UI/Fruit/fruit.png")).convert("RGBA")
+        for name in ("UI/Pieces/bar.png", "UI/Pieces/dot.png"):
+            with self.subTest(name):
+                frame = frames[name]
+                self.assertFalse(frame["rotated"])
+                x, y, width, height = numbers(frame["frame"])
+                trim_x, trim_y, _, _ = numbers(frame["sourceColorRect"])
+                loose = Image.open(os.path.join(self.out, name)).convert("RGBA")
+                self.assertEqual(numbers(frame["sourceSize"]), list(loose.size))
+                self.assertEqual(page.crop((x, y, x + width, y + height)).tobytes(),
+                                 loose.crop((trim_x, trim_y, trim_x + width, trim_y + height)).tobytes())
+                # Every visible texel is stored with a transparent one round it, where the file has one.
+                visible = loose.getchannel("A").getbbox()
+                self.assertEqual((trim_x, trim_y, trim_x + width, trim_y + height),
+                                 (max(visible[0] - 1, 0), max(visible[1] - 1, 0),
+                                  min(visible[2] + 1, loose.width), min(visible[3] + 1, loose.height)))
 
     def test_two_builds_give_the_same_bytes_whatever_the_worker_count(self):
         self.build(jobs=1)
@@ -119,6 +154,8 @@ class PipelineTest(unittest.TestCase):
             ("atlases/fruit.json", '"pictures"', '"padd": 1, "pictures"', "unknown field(s) padd"),
             ("atlases/fruit.json", "art/fruit/*.svg", "art/veg/*.svg", "'art/veg/*.svg' matches no file"),
             ("pictures/loose.json", "art/fruit/pear.svg", "art/pear.svg", "source 'art/pear.svg' does not exist"),
+            ("atlases/fruit.json", '"pictures"', '"files": ["UI/plum.png"], "pictures"',
+             "'UI/plum.png' matches no loose picture"),
             ("skeletons/dot.py", 'skeleton.sprite("dot", "dot")', 'skeleton.sprite("dot", "spot")',
              "skeletons/dot.py:5: SkeletonError: slot 'dot': bone 'spot' is not defined"),
             ("particles/spark.json", '"lifespan": 0.5', '"lifespan": 0', "particles/spark.json: field 'lifespan'"),
