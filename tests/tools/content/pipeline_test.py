@@ -31,6 +31,22 @@ def numbers(text):
     return [int(value) for value in text.replace("{", "").replace("}", "").split(",")]
 
 
+def read_skeleton_atlas(path):
+    """(page file name, {region: (x, y, width, height, rotated)}) of a one-page skeleton atlas."""
+    with open(path, encoding="utf-8") as file:
+        lines = [line.rstrip("\n") for line in file if line.strip()]
+    regions, name = {}, None
+    for line in lines[5:]:
+        if not line.startswith(" "):
+            name = line
+            regions[name] = {}
+            continue
+        key, value = line.strip().split(": ")
+        regions[name][key] = value
+    return lines[0], {name: (*numbers(fields["xy"]), *numbers(fields["size"]), fields["rotate"] == "true")
+                      for name, fields in regions.items()}
+
+
 def tree(root):
     found = []
     for folder, _, files in os.walk(root):
@@ -99,6 +115,37 @@ class PipelineTest(unittest.TestCase):
                 self.assertEqual((trim_x, trim_y, trim_x + width, trim_y + height),
                                  (max(visible[0] - 1, 0), max(visible[1] - 1, 0),
                                   min(visible[2] + 1, loose.width), min(visible[3] + 1, loose.height)))
+
+    def test_skeletons_naming_one_page_share_it_each_region_as_on_a_page_of_its_own(self):
+        self.assertEqual(self.build().errors, [])
+        own_page = Image.open(os.path.join(self.out, "Ani/dot.png")).convert("RGBA")
+        _, own_regions = read_skeleton_atlas(os.path.join(self.out, "Ani/dot.atlas"))
+        edit(os.path.join(self.source, "skeletons", "dot.py"), 'art=["art/pieces/*.svg"]',
+             'art=["art/pieces/*.svg"], page="Ani/shared.png"')
+        with open(os.path.join(self.source, "skeletons", "pear.py"), "w", encoding="utf-8") as file:
+            file.write('from skeleton_builder import Skeleton\n\n'
+                       'skeleton = Skeleton("pear", art=["art/fruit/*.svg"], page="Ani/shared.png")\n'
+                       'skeleton.sprite("pear", "root")\n')
+        report = self.build()
+        self.assertEqual(report.errors, [])
+        self.assertNotIn("Ani/dot.png", tree(self.out))
+        shared = Image.open(os.path.join(self.out, "Ani/shared.png")).convert("RGBA")
+        page_of = {}
+        for name, regions in (("dot", own_regions), ("pear", None)):
+            page_of[name], shared_regions = read_skeleton_atlas(os.path.join(self.out, f"Ani/{name}.atlas"))
+            self.assertEqual(page_of[name], "shared.png")
+            if regions is None:
+                self.assertEqual(sorted(shared_regions), ["apple", "pear"])
+                continue
+            self.assertEqual(sorted(shared_regions), sorted(regions))
+            for region, (x, y, width, height, rotated) in regions.items():
+                with self.subTest(region=region):
+                    sx, sy, swidth, sheight, srotated = shared_regions[region]
+                    self.assertEqual((swidth, sheight, srotated), (width, height, rotated))
+                    footprint = (height, width) if rotated else (width, height)
+                    self.assertEqual(shared.crop((sx - 1, sy - 1, sx + footprint[0] + 1, sy + footprint[1] + 1)).tobytes(),
+                                     own_page.crop((x - 1, y - 1, x + footprint[0] + 1, y + footprint[1] + 1)).tobytes(),
+                                     "the region and its extruded edge")
 
     def test_two_builds_give_the_same_bytes_whatever_the_worker_count(self):
         self.build(jobs=1)
