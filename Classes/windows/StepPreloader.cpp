@@ -5,6 +5,8 @@
 #include "data/WindowsPathTbl.hpp"
 #include "engine/base/ThreadCpuClock.hpp"
 #include "engine/platform/FileUtils.hpp"
+#include "engine/platform/PlistReader.hpp"
+#include "engine/render/AtlasPlist.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/scene/Director.hpp"
 #include "engine/scene/Scheduler.hpp"
@@ -14,6 +16,7 @@
 #include "windows/jam/SelectJamFlavorWindow.hpp"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -29,6 +32,34 @@ constexpr float kSkeletonScale = 1.0f;
 // Steps from the fridge on show the window of the row one above their scene, and so does the title.
 int windowRowOf(int scene) {
     return scene + 1;
+}
+
+// Picture files that the atlas packs under their own paths are drawn from it: none is read.
+void removePackedPictures(std::vector<std::string>& pictures, const std::string& plist) {
+    eng::Value root;
+    const std::optional<eng::AtlasDefinition> atlas =
+        eng::PlistReader::readFile(plist, root) ? eng::AtlasPlist::read(root, plist) : std::nullopt;
+    if (!atlas) {
+        return;
+    }
+    const auto packed = [&](const std::string& picture) {
+        return std::any_of(atlas->frames.begin(), atlas->frames.end(),
+                           [&](const eng::AtlasFrameDefinition& frame) { return frame.name == picture; });
+    };
+    pictures.erase(std::remove_if(pictures.begin(), pictures.end(), packed), pictures.end());
+}
+
+// The cup and straw steps draw the chosen ones from their atlases; the later steps read the files.
+std::vector<std::string> chosenCupAndStraw() {
+    const Player* player = Player::getInstance();
+    std::vector<std::string> pictures;
+    for (const std::string& picture : {player->getGlassShadowImgPath(), player->getGlassMidImgPath(),
+                                       player->getGlassTopImgPath(), player->getSuckerFileName()}) {
+        if (!picture.empty()) {
+            pictures.push_back(picture);
+        }
+    }
+    return pictures;
 }
 
 } // namespace
@@ -107,11 +138,20 @@ void StepPreloader::queueScene(int scene) {
     if (row->hasAtlas()) {
         queuePicture(reading, row->getImgPath());
     }
-    for (const std::string& picture : eng::ui::LayoutReader::picturesOf(row->getUIPath())) {
+    std::vector<std::string> pictures = eng::ui::LayoutReader::picturesOf(row->getUIPath());
+    if (row->hasAtlas()) {
+        removePackedPictures(pictures, row->getPlistPath());
+    }
+    for (const std::string& picture : pictures) {
         queuePicture(reading, picture);
     }
     for (const std::string& picture : laterPicturesOf(scene)) {
         queuePicture(reading, picture);
+    }
+    if (scene >= kJamFlavourScene) {
+        for (const std::string& picture : chosenCupAndStraw()) {
+            queuePicture(reading, picture);
+        }
     }
     eng::FileUtils* files = eng::FileUtils::getInstance();
     for (const StepSkeletons::SkeletonFiles& skeleton : StepSkeletons::filesOf(scene)) {

@@ -31,6 +31,9 @@ Sprite* Sprite::create() {
 }
 
 Sprite* Sprite::create(const std::string& filename) {
+    if (SpriteFrame* packed = SpriteFrameCache::getInstance()->getSpriteFrameByName(filename)) {
+        return createWithSpriteFrame(packed);
+    }
     Texture2D* texture = TextureCache::getInstance()->addImage(filename);
     if (!texture) {
         log("Sprite: picture %s not loaded", filename.c_str());
@@ -104,7 +107,9 @@ void Sprite::setTexture(Texture2D* texture) {
 }
 
 void Sprite::setTexture(const std::string& filename) {
-    if (Texture2D* texture = TextureCache::getInstance()->addImage(filename)) {
+    if (SpriteFrame* packed = SpriteFrameCache::getInstance()->getSpriteFrameByName(filename)) {
+        setSpriteFrame(packed);
+    } else if (Texture2D* texture = TextureCache::getInstance()->addImage(filename)) {
         setTexture(texture);
     } else {
         log("Sprite: picture %s not loaded; %s", filename.c_str(),

@@ -20,7 +20,8 @@ class Sprite : public Node {
 public:
     // A sprite without a picture (draws nothing). Autoreleased.
     static Sprite* create();
-    // The picture file through the texture cache. Autoreleased; null (logged) when it cannot load.
+    // The picture file: its frame when a loaded atlas packs it under that path, else through the
+    // texture cache. Autoreleased; null (logged) when it cannot load.
     static Sprite* create(const std::string& filename);
     // A part of the picture, in pixels from its top-left corner. Autoreleased; null (logged).
     static Sprite* create(const std::string& filename, const Rect& rect);
@@ -38,7 +39,8 @@ public:
 
     // Shows the whole texture (retained); null shows nothing.
     void setTexture(Texture2D* texture);
-    // Loads through the texture cache; a picture that cannot load is logged and changes nothing.
+    // The picture file as create(filename) finds it; a picture that cannot load is logged and
+    // changes nothing.
     void setTexture(const std::string& filename);
     Texture2D* getTexture() const { return _texture.get(); }
     // Shows a part of the current texture (pixels, top-left origin, upright size); the content

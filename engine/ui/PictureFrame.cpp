@@ -20,6 +20,10 @@ SpriteFrame* findPictureFrame(const std::string& name, Widget::TextureResType ty
         }
         return frame;
     }
+    // A picture file packed into a loaded sheet draws from the sheet, batched with its neighbours.
+    if (SpriteFrame* packed = SpriteFrameCache::getInstance()->getSpriteFrameByName(name)) {
+        return packed;
+    }
     Texture2D* texture = name.empty() ? nullptr : TextureCache::getInstance()->addImage(name);
     if (!texture) {
         log("%s: picture file '%s' cannot be loaded; %s", owner.c_str(), name.c_str(),

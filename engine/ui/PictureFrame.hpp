@@ -7,8 +7,9 @@
 
 namespace eng::ui::detail {
 
-// A widget picture as a sprite frame: a file (through FileUtils and the texture cache; the whole
-// texture) or a frame of the sprite-frame cache. Null when it cannot be found, logged with the
+// A widget picture as a sprite frame: a file (the frame a loaded atlas packs under the file's path,
+// else through FileUtils and the texture cache, the whole texture) or a frame of the sprite-frame
+// cache. Null when it cannot be found, logged with the
 // owner's description ("ImageView 'bg'"). Autoreleased or borrowed: retain it to keep it.
 SpriteFrame* findPictureFrame(const std::string& name, Widget::TextureResType type, const std::string& owner);
 

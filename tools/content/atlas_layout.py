@@ -53,12 +53,18 @@ class AtlasPage:
     frames: list
 
 
-def lay_out(pictures, settings):
-    """pictures: {name: RGBA picture}. Returns the AtlasPage, frames sorted by name."""
-    trimmed = {name: _trim(image, settings.trim) for name, image in pictures.items()}
+def lay_out(pictures, settings, exact=frozenset()):
+    """pictures: {name: RGBA picture}. Returns the AtlasPage, frames sorted by name.
+
+    Pictures named in exact stand in for loose picture files and must draw the texels the
+    file draws at any scale: they keep one transparent pixel round their visible box (so
+    filtering at the trimmed edge reads transparency, as in the file, not an extruded
+    edge) and are never turned."""
+    trimmed = {name: _trim(image, settings.trim, 1 if name in exact else 0) for name, image in pictures.items()}
     border = settings.extrude
     boxes = [(name, part.width + 2 * border, part.height + 2 * border) for name, (part, _) in trimmed.items()]
-    (width, height), placements = pack(boxes, settings.padding, settings.max_side, settings.rotation is not None)
+    (width, height), placements = pack(boxes, settings.padding, settings.max_side, settings.rotation is not None,
+                                       exact)
     page = new_image(width, height)
     frames = []
     for placement in placements:
@@ -74,10 +80,12 @@ def lay_out(pictures, settings):
     return AtlasPage(width, height, page, frames)
 
 
-def _trim(image, trim):
+def _trim(image, trim, margin):
     image = bleed_into_transparent(image)
     bounds = visible_bounds(image) if trim else (0, 0, image.width, image.height)
     if bounds is None:
         bounds = (0, 0, 1, 1)
     x, y, width, height = bounds
-    return crop(image, x, y, width, height), (x, y)
+    left, top = max(x - margin, 0), max(y - margin, 0)
+    right, bottom = min(x + width + margin, image.width), min(y + height + margin, image.height)
+    return crop(image, left, top, right - left, bottom - top), (left, top)

@@ -30,7 +30,8 @@ OUTLINE_MARGIN = 4
 
 
 def jam_jar(name, effect_event, effect):
-    skeleton = Skeleton(name, art=[f"art/jars/{name}/*.svg"])
+    # One page for every jar: the jam flavour step shows all eight side by side, in one draw call.
+    skeleton = Skeleton(name, art=[f"art/jars/{name}/*.svg"], page="Ani/guanzi.png")
     half = JAR_HEIGHT / 2
     skeleton.bone("body", y=half)
     skeleton.bone("jam", parent="body", y=-half + 8)

@@ -25,9 +25,10 @@ class Placement:
         return (self.height, self.width) if self.rotated else (self.width, self.height)
 
 
-def pack(boxes, padding, max_side, allow_rotation):
+def pack(boxes, padding, max_side, allow_rotation, upright=frozenset()):
     """Packs (name, width, height) boxes; returns ((page width, page height), [Placement]).
-    The page is the smallest power-of-two size (width >= height / 2) that holds them all."""
+    The page is the smallest power-of-two size (width >= height / 2) that holds them all.
+    Boxes named in upright are never turned."""
     if not boxes:
         return (1, 1), []
     names = [name for name, _, _ in boxes]
@@ -35,7 +36,7 @@ def pack(boxes, padding, max_side, allow_rotation):
         raise PackError("box names repeat")
     ordered = sorted(boxes, key=lambda box: (-max(box[1], box[2]), -box[1] * box[2], box[0]))
     for page in _page_sizes(ordered, padding, max_side):
-        placements = _try_page(ordered, page, padding, allow_rotation)
+        placements = _try_page(ordered, page, padding, allow_rotation, upright)
         if placements is not None:
             return page, sorted(placements, key=lambda placement: placement.name)
     raise PackError(f"{len(boxes)} pictures do not fit on a {max_side}x{max_side} page; split the atlas")
@@ -50,13 +51,13 @@ def _page_sizes(boxes, padding, max_side):
     return sorted(pages, key=lambda page: (page[0] * page[1], page[1], page[0]))
 
 
-def _try_page(boxes, page, padding, allow_rotation):
+def _try_page(boxes, page, padding, allow_rotation, upright):
     # Every box claims padding extra pixels right and below; the bin is shrunk to match so
     # that the page keeps a padding-wide border on all sides.
     free = [(0, 0, page[0] - padding, page[1] - padding)]
     placements = []
     for name, width, height in boxes:
-        spot = _best_spot(free, width + padding, height + padding, allow_rotation)
+        spot = _best_spot(free, width + padding, height + padding, allow_rotation and name not in upright)
         if spot is None:
             return None
         x, y, rotated = spot

@@ -13,7 +13,13 @@ FOLDER = "pictures"
 
 
 def discover(source_root):
-    tasks = []
+    return [Task(f"picture {output}", "picture_step:build_picture", [source], {}, [output])
+            for output, source in loose_pictures(source_root).items()]
+
+
+def loose_pictures(source_root):
+    """{run-time path: source} of every loose picture, sorted by path."""
+    pictures = {}
     for definition_path in list_files(source_root, FOLDER, {".json"}):
         entries = read_json(source_root, definition_path)
         if not isinstance(entries, dict):
@@ -24,9 +30,10 @@ def discover(source_root):
                 raise ContentError(f"{where}: the source must be a path string")
             if not output.lower().endswith(".png"):
                 raise ContentError(f"{where}: run-time pictures are .png files")
-            require_source(source_root, source, where)
-            tasks.append(Task(f"picture {output}", "picture_step:build_picture", [source], {}, [output]))
-    return tasks
+            if output in pictures:
+                raise ContentError(f"{where}: the run-time path is defined twice")
+            pictures[output] = require_source(source_root, source, where)
+    return dict(sorted(pictures.items()))
 
 
 def build_picture(task, source_root, out_root):

@@ -16,6 +16,7 @@ timelines on linear, stepped or bezier curves.
 Names are checked as they are used; mistakes raise SkeletonError naming the item."""
 
 import math
+import posixpath
 import re
 
 SPINE_VERSION = "3.8.99"
@@ -51,10 +52,12 @@ class Skeleton:
     "Ani/<name>.atlas"); art: glob patterns of its pictures relative to content/ (default
     "art/<name>/*.svg"); region attachments name pictures by file name without extension."""
 
-    def __init__(self, name, json=None, atlas=None, art=None):
+    def __init__(self, name, json=None, atlas=None, art=None, page=None):
         self.name = name
         self.json_path = json or f"Ani/{name}.json"
         self.atlas_path = atlas or f"Ani/{name}.atlas"
+        # Skeletons naming the same page (beside their atlases) share it, so that they draw together.
+        self.page_path = page or posixpath.splitext(self.atlas_path)[0] + ".png"
         self.art = list(art) if art else [f"art/{name}/*.svg"]
         self.bones = []
         self.slots = []

@@ -130,4 +130,23 @@ TEST_F(StepPreloaderTest, ReadingAheadAgainForTheSameStepsKeepsWhatWasRead) {
     EXPECT_EQ(atlasOf(3), preloaded);
 }
 
+TEST_F(StepPreloaderTest, FilesTheAtlasPacksAreNotReadButTheChosenCupsFilesAreForTheLaterSteps) {
+    const auto cached = [](const std::string& picture) {
+        return eng::TextureCache::getInstance()->getTextureForKey(picture) != nullptr;
+    };
+    constexpr int kCup = 403;
+    const std::string cupTop = Player::cupPicturePath(kCup, Player::kCupTopPart);
+    SceneManager* flow = SceneManager::getInstance();
+    flow->showScene(5);
+    driver.step(kReadingFrames);
+    ASSERT_NE(atlasOf(6), nullptr);
+    EXPECT_FALSE(cached(cupTop)) << "the cup step's atlas packs it";
+    flow->showScene(6);
+    Player::getInstance()->refreshGlassImgPathByTag(kCup);
+    flow->showScene(7);
+    EXPECT_FALSE(cached(cupTop)) << "the pouring step builds on the cup step's atlas";
+    driver.step(kReadingFrames);
+    EXPECT_TRUE(cached(cupTop)) << "read for the jam flavour step, which comes after the atlas is gone";
+}
+
 } // namespace
