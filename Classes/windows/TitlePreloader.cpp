@@ -63,9 +63,12 @@ void TitlePreloader::loadSkeleton(std::size_t index) {
     }
 }
 
-// The size and format of the first step's atlas, which the pipeline packs the others to.
-void TitlePreloader::reserveStepAtlasSpare(std::size_t count) {
-    const WindowInfo* row = WindowsPathTbl::getInstance()->getWindowInfoByID(EWINDOW_INDEX_GATE);
+// A spare of the size and format of that step's atlas, beside those the earlier entries of the list made.
+void TitlePreloader::reserveStepAtlasSpare(std::size_t spare) {
+    const EWINDOW_INDEX window = kStepAtlasSpares[spare];
+    const auto count = static_cast<std::size_t>(
+        std::count(std::begin(kStepAtlasSpares), std::begin(kStepAtlasSpares) + spare + 1, window));
+    const WindowInfo* row = WindowsPathTbl::getInstance()->getWindowInfoByID(window);
     eng::FileUtils* files = eng::FileUtils::getInstance();
     std::vector<std::uint8_t> bytes;
     if (!row || !row->hasAtlas() ||
@@ -85,7 +88,7 @@ bool TitlePreloader::loadNext() {
         queuePictures();
     }
     const std::size_t firstSpare = kAtlasesAndSkeletons + _fonts.size();
-    const std::size_t pieces = firstSpare + kStepAtlasSpares;
+    const std::size_t pieces = firstSpare + std::size(kStepAtlasSpares);
     if (_next >= pieces) {
         return false;
     }
@@ -102,7 +105,7 @@ bool TitlePreloader::loadNext() {
         const auto& [file, size] = _fonts[_next - kAtlasesAndSkeletons];
         eng::FontAtlasCache::getInstance()->getFontAtlas(file, size);
     } else {
-        reserveStepAtlasSpare(_next - firstSpare + 1);
+        reserveStepAtlasSpare(_next - firstSpare);
     }
     ++_next;
     return _next < pieces;

@@ -31,12 +31,14 @@ public:
 
 private:
     static constexpr double kBudgetMilliseconds = 1.5;
-    // The first two steps make their atlases before any step has freed one.
-    static constexpr std::size_t kStepAtlasSpares = 2;
+    // The steps whose atlas sizes get a spare texture each: the first two steps make their atlases
+    // before any step has freed one, and the cup step's atlas is the only one of its size.
+    static constexpr EWINDOW_INDEX kStepAtlasSpares[] = {EWINDOW_INDEX_GATE, EWINDOW_INDEX_GATE,
+                                                         EWINDOW_INDEX_SELECT_GLASS};
 
     void queuePictures();
     void loadSkeleton(std::size_t index);
-    static void reserveStepAtlasSpare(std::size_t count);
+    static void reserveStepAtlasSpare(std::size_t spare);
 
     std::size_t _next = 0;
     bool _picturesQueued = false;
