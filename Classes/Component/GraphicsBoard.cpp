@@ -12,6 +12,7 @@
 #include "vex/Utils.hpp"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -157,16 +158,46 @@ void GraphicsBoard::SetEraser(eng::Sprite* eraser, bool clearFirst) {
     }
 }
 
-void GraphicsBoard::SetShader(EGraphicsBoardMode mode) {
+eng::GLProgram* GraphicsBoard::ProgramOf(EGraphicsBoardMode mode) {
     const ShaderFiles files = shaderFilesOf(mode);
-    eng::GLProgram* program =
-        eng::GLProgramCache::getInstance()->getGLProgramFromFiles(files.vertex, files.fragment);
+    return eng::GLProgramCache::getInstance()->getGLProgramFromFiles(files.vertex, files.fragment);
+}
+
+eng::Sprite* GraphicsBoard::CreateShaderRehearsal(EGraphicsBoardMode mode) {
+    // Three texels a side: not a power of two, as a board's textures are not, which the driver tells apart.
+    constexpr int kSide = 3;
+    const std::uint8_t clear[kSide * kSide * 4] = {};
+    eng::Texture2D* texture =
+        eng::Texture2D::createWithData(clear, eng::Texture2D::PixelFormat::RGBA8888, kSide, kSide, true);
+    eng::Sprite* sprite = texture ? eng::Sprite::createWithTexture(texture) : nullptr;
+    eng::GLProgramState* state = programStateOf(mode, texture);
+    if (!sprite || !state) {
+        return nullptr;
+    }
+    sprite->setGLProgramState(state);
+    sprite->setBlendFunc(board_blend::kPaint);
+    // A transparent texel under a colour of nothing shades to zero, which the paint blend adds nothing from.
+    sprite->setColor(eng::Color3B(0, 0, 0));
+    sprite->setOpacity(0);
+    return sprite;
+}
+
+eng::GLProgramState* GraphicsBoard::programStateOf(EGraphicsBoardMode mode, eng::Texture2D* drawing) {
+    eng::GLProgram* program = ProgramOf(mode);
     eng::GLProgramState* state = program ? eng::GLProgramState::create(program) : nullptr;
-    if (!state || !_nativeSprite || !_renderTexture) {
+    if (state && drawing) {
+        state->setUniformTexture(kDrawingTextureUniform, drawing);
+    }
+    return state;
+}
+
+void GraphicsBoard::SetShader(EGraphicsBoardMode mode) {
+    if (!_nativeSprite || !_renderTexture) {
         return;
     }
-    _nativeSprite->setGLProgramState(state);
-    state->setUniformTexture(kDrawingTextureUniform, _renderTexture->getTexture());
+    if (eng::GLProgramState* state = programStateOf(mode, _renderTexture->getTexture())) {
+        _nativeSprite->setGLProgramState(state);
+    }
 }
 
 float GraphicsBoard::textureHeight() const {

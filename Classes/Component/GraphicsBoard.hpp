@@ -10,8 +10,11 @@
 #include <string>
 
 namespace eng {
+class GLProgram;
+class GLProgramState;
 class RenderTexture;
 class Sprite;
+class Texture2D;
 } // namespace eng
 
 // How the display sprite shows the drawing texture; each mode is a shader pair under "Shaders/".
@@ -36,6 +39,15 @@ public:
     // Base picture and brush from sprite frames. Autoreleased; null when it cannot be made.
     static GraphicsBoard* Create(const std::string& baseFrame, const std::string& brushFrame,
                                  EGraphicsBoardMode mode, const eng::Color4B& color);
+
+    // The mode's program, compiled once through the engine's program cache. Borrowed; null (logged)
+    // when its files are missing or bad.
+    static eng::GLProgram* ProgramOf(EGraphicsBoardMode mode);
+    // A few see-through texels drawn as a display sprite of the mode is drawn: program, blend and
+    // drawing-texture format alike, adding nothing to what lies under them. Drawn once, ahead, it has
+    // the driver make what that drawing needs, which a software driver otherwise compiles in a
+    // board's first frame. Autoreleased; null when the program cannot be made.
+    static eng::Sprite* CreateShaderRehearsal(EGraphicsBoardMode mode);
 
     ~GraphicsBoard() override;
 
@@ -104,6 +116,8 @@ private:
         eng::Vec2 to;
     };
 
+    // A state of the mode's program that samples the drawing texture; null when the program cannot be made.
+    static eng::GLProgramState* programStateOf(EGraphicsBoardMode mode, eng::Texture2D* drawing);
     // The height of the drawing texture, in points.
     float textureHeight() const;
     void drawNextPendingSegment(float dt);

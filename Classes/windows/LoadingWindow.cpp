@@ -11,7 +11,7 @@ bool LoadingWindow::init() {
 }
 
 void LoadingWindow::preloadTitlePiece() {
-    if (!_titlePreloader.loadNext()) {
+    if (!_titlePreloader.loadNext(this)) {
         unschedule(kPreloadTimerKey);
     }
 }

@@ -1,5 +1,6 @@
 #include "windows/TitlePreloader.hpp"
 
+#include "Component/GraphicsBoard.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "engine/render/FontAtlas.hpp"
 #include "engine/render/PngRowReader.hpp"
@@ -83,12 +84,27 @@ void TitlePreloader::reserveStepAtlasSpare(std::size_t spare) {
     }
 }
 
-bool TitlePreloader::loadNext() {
+void TitlePreloader::rehearseBoard(std::size_t piece, eng::Node* stage) {
+    if (piece == 0) {
+        GraphicsBoard::ProgramOf(EGraphicsBoardMode::Color);
+    } else if (piece == 1) {
+        _rehearsal = GraphicsBoard::CreateShaderRehearsal(EGraphicsBoardMode::Color);
+        if (_rehearsal && stage) {
+            stage->addChild(_rehearsal.get());
+        }
+    } else if (_rehearsal) {
+        _rehearsal->removeFromParent();
+        _rehearsal = nullptr;
+    }
+}
+
+bool TitlePreloader::loadNext(eng::Node* stage) {
     if (!_picturesQueued) {
         queuePictures();
     }
     const std::size_t firstSpare = kAtlasesAndSkeletons + _fonts.size();
-    const std::size_t pieces = firstSpare + std::size(kStepAtlasSpares);
+    const std::size_t firstRehearsal = firstSpare + std::size(kStepAtlasSpares);
+    const std::size_t pieces = firstRehearsal + kRehearsalPieces;
     if (_next >= pieces) {
         return false;
     }
@@ -104,8 +120,10 @@ bool TitlePreloader::loadNext() {
         // The cache keeps the glyph atlas: a window's first text is not made in its frame.
         const auto& [file, size] = _fonts[_next - kAtlasesAndSkeletons];
         eng::FontAtlasCache::getInstance()->getFontAtlas(file, size);
-    } else {
+    } else if (_next < firstRehearsal) {
         reserveStepAtlasSpare(_next - firstSpare);
+    } else {
+        rehearseBoard(_next - firstRehearsal, stage);
     }
     ++_next;
     return _next < pieces;
