@@ -8,12 +8,14 @@
 #include "engine/platform/PlistReader.hpp"
 #include "engine/render/AtlasPlist.hpp"
 #include "engine/render/TextureCache.hpp"
+#include "engine/render/TexturePool.hpp"
 #include "engine/scene/Director.hpp"
 #include "engine/scene/Scheduler.hpp"
 #include "engine/skeleton/Atlas.hpp"
 #include "engine/skeleton/SkeletonDataCache.hpp"
 #include "engine/ui/LayoutReader.hpp"
 #include "windows/jam/SelectJamFlavorWindow.hpp"
+#include "windows/serving/EatWindow.hpp"
 
 #include <algorithm>
 #include <optional>
@@ -25,6 +27,7 @@ constexpr int kJamFlavourScene = 8;
 constexpr int kLastJamScene = 11;
 constexpr int kDecorativeScene = 12;
 constexpr int kPhotoScene = 14;
+constexpr int kEatScene = 15;
 constexpr int kTitleScene = 0;
 // The scale the windows ask for, or the cache would read the files again.
 constexpr float kSkeletonScale = 1.0f;
@@ -90,6 +93,16 @@ std::vector<std::string> StepPreloader::laterPicturesOf(int scene) {
     return {};
 }
 
+std::vector<StepPreloader::MadeTextures> StepPreloader::texturesMadeBy(int scene) {
+    if (scene != kEatScene) {
+        return {};
+    }
+    // The boards cover the visible area, a texel a point.
+    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
+    return {{eng::Texture2D::PixelFormat::RGBA8888, static_cast<int>(visible.width),
+             static_cast<int>(visible.height), EatWindow::kBoardTextures}};
+}
+
 void StepPreloader::finishFor(int scene) {
     for (Reading& reading : _readings) {
         if (reading.scene == scene) {
@@ -106,6 +119,7 @@ void StepPreloader::preloadAfter(int scene) {
     // The step just shown holds what it took of these; the rest of the guesses go.
     _skeletons.clear();
     _skeletonsToRead.clear();
+    _sparesToMake.clear();
     retirePreloads();
     keepLaterPictures(scene);
     _shownFrame = eng::Director::getInstance()->getTotalFrames();
@@ -122,6 +136,7 @@ void StepPreloader::clear() {
     _scenesToQueue.clear();
     _skeletons.clear();
     _skeletonsToRead.clear();
+    _sparesToMake.clear();
     retirePreloads();
     for (const std::string& fullPath : _retired) {
         dropIfUnused(fullPath);
@@ -171,6 +186,9 @@ void StepPreloader::queueScene(int scene) {
         }
         _skeletonsToRead.push_back(skeleton);
     }
+    for (const MadeTextures& textures : texturesMadeBy(scene)) {
+        _sparesToMake.push_back(textures);
+    }
 }
 
 void StepPreloader::queuePicture(Reading& reading, const std::string& picture) {
@@ -211,9 +229,11 @@ void StepPreloader::work() {
                                          [](const Reading& reading) { return !reading.pictures.idle(); });
         if (unread != _readings.end()) {
             unread->pictures.work(kBudgetMilliseconds - (eng::ThreadCpuClock::nowMilliseconds() - start));
-        } else {
+        } else if (!_skeletonsToRead.empty()) {
             // Skeletons are read once their pages are whole, or they would load them at once.
             readSkeletons(start);
+        } else {
+            makeSpareTexture();
         }
     }
     if (!busy()) {
@@ -243,10 +263,25 @@ void StepPreloader::readSkeletons(double startMilliseconds) {
     }
 }
 
+void StepPreloader::makeSpareTexture() {
+    eng::TexturePool* pool = eng::TexturePool::getInstance();
+    while (!_sparesToMake.empty()) {
+        const MadeTextures& wanted = _sparesToMake.front();
+        const std::size_t kept = pool->countOf(wanted.format, wanted.pixelsWide, wanted.pixelsHigh);
+        // A spare the pool refuses (full of larger ones) is not tried again.
+        if (kept < wanted.count &&
+            eng::Texture2D::reserveSpares(wanted.format, wanted.pixelsWide, wanted.pixelsHigh, kept + 1)) {
+            return;
+        }
+        _sparesToMake.erase(_sparesToMake.begin());
+    }
+}
+
 bool StepPreloader::busy() const {
     const bool reading = std::any_of(_readings.begin(), _readings.end(),
                                      [](const Reading& reading) { return !reading.pictures.idle(); });
-    return reading || !_scenesToQueue.empty() || !_retired.empty() || !_skeletonsToRead.empty();
+    return reading || !_scenesToQueue.empty() || !_retired.empty() || !_skeletonsToRead.empty() ||
+           !_sparesToMake.empty();
 }
 
 void StepPreloader::retirePreloads() {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/render/Texture2D.hpp"
 #include "engine/render/TextureStreamer.hpp"
 #include "vex/Singleton.hpp"
 #include "windows/StepSkeletons.hpp"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +36,17 @@ public:
     // Pictures a step shows some time after it opens: read ahead with it and kept while it is played.
     static std::vector<std::string> laterPicturesOf(int scene);
 
+    // Textures of one size and format that a step makes as it opens.
+    struct MadeTextures {
+        eng::Texture2D::PixelFormat format;
+        int pixelsWide;
+        int pixelsHigh;
+        std::size_t count;
+    };
+    // Made ahead as spares in the TexturePool once the step's pictures and skeletons are read, one a
+    // frame: new storage is cleared by the driver, which takes a frame's budget for a screen-sized one.
+    static std::vector<MadeTextures> texturesMadeBy(int scene);
+
 private:
     // No budget: the step needs its pictures now.
     static constexpr double kAtOnceMilliseconds = 1e9;
@@ -50,6 +63,7 @@ private:
     // Frees unused retired pictures until the budget is spent; true when one was freed.
     bool dropRetired(double startMilliseconds);
     void readSkeletons(double startMilliseconds);
+    void makeSpareTexture();
     bool busy() const;
     void retirePreloads();
     // Takes the step's later pictures back from the retired ones until the next step change.
@@ -69,4 +83,5 @@ private:
     std::vector<std::string> _retired;
     std::vector<StepSkeletons::SkeletonFiles> _skeletonsToRead;
     std::vector<std::shared_ptr<const eng::SkeletonData>> _skeletons;
+    std::vector<MadeTextures> _sparesToMake;
 };

@@ -2,6 +2,7 @@
 
 #include "windows/WindowBase.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -27,6 +28,8 @@ class EatWindow : public WindowBase {
 public:
     static constexpr float kTurnTime = 10.0f; // seconds
     static constexpr int kCrumbsTag = 100006;
+    // The RGBA textures of the visible size that opening makes: each board's black base and drawing.
+    static constexpr std::size_t kBoardTextures = 4;
 
     EatWindow();
     ~EatWindow() override;
