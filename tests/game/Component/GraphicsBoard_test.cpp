@@ -3,6 +3,7 @@
 #include "Component/GraphicsBoardTool.hpp"
 #include "engine/base/MakeAutoreleased.hpp"
 #include "engine/platform/FileUtils.hpp"
+#include "engine/render/GLProgramState.hpp"
 #include "engine/render/Image.hpp"
 #include "engine/render/SpriteFrame.hpp"
 #include "engine/render/SpriteFrameCache.hpp"
@@ -219,6 +220,26 @@ TEST_F(GraphicsBoardTest, SlowClearFadesTheDrawingOutOverTwoSeconds) {
     EXPECT_LT(afterOneFrame, 255);
     driver.step(120);
     EXPECT_EQ(drawn(200, 60).a, 0);
+}
+
+// Drawn ahead to have the driver prepare the display sprite's drawing, it must be drawn as that sprite
+// is and leave what lies under it as it was, whatever that is.
+TEST_F(GraphicsBoardTest, ShaderRehearsalDrawsAsTheDisplaySpriteAndAddsNothing) {
+    eng::Sprite* rehearsal = GraphicsBoard::CreateShaderRehearsal(EGraphicsBoardMode::Color);
+    ASSERT_NE(rehearsal, nullptr);
+    EXPECT_EQ(rehearsal->getGLProgramState()->getGLProgram(),
+              board->native_sprite()->getGLProgramState()->getGLProgram());
+    EXPECT_EQ(rehearsal->getBlendFunc(), board->native_sprite()->getBlendFunc());
+    rehearsal->setAnchorPoint(eng::Vec2::ZERO);
+    rehearsal->setScale(4.0f);
+    const eng::Color4F backgrounds[] = {{0.2f, 0.6f, 1.0f, 1.0f}, {1, 1, 1, 1}, {0, 0, 0, 0}, {0.5f, 0, 0, 0.5f}};
+    for (const eng::Color4F& background : backgrounds) {
+        const eng::Image* shown = test::renderNode(rehearsal, 12, 12, background);
+        const eng::Image* bare = test::renderNode(eng::Node::create(), 12, 12, background);
+        for (int at : {0, 5, 11}) {
+            EXPECT_EQ(test::pixelAt(shown, at, at), test::pixelAt(bare, at, at)) << background.r << " at " << at;
+        }
+    }
 }
 
 TEST_F(GraphicsBoardTest, SavedPictureLandsInTheWritableFolder) {

@@ -1,13 +1,19 @@
 #include "windows/StepPreloader.hpp"
 
+#include "Component/GraphicsBoard.hpp"
 #include "SceneManager.hpp"
+#include "WindowType.hpp"
+#include "WindowsManager.hpp"
 #include "data/Player.hpp"
 #include "data/WindowsPathTbl.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "engine/render/TextureCache.hpp"
+#include "engine/render/TexturePool.hpp"
+#include "engine/scene/RenderTexture.hpp"
 #include "engine/skeleton/SkeletonDataCache.hpp"
 #include "support/GameFixture.hpp"
 #include "windows/jam/SelectJamFlavorWindow.hpp"
+#include "windows/serving/EatWindow.hpp"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +123,30 @@ TEST_F(StepPreloaderTest, TheMadeJamsPourPictureIsReadAheadAndKeptWhileTheJarsWa
     flow->showScene(12);
     driver.step(kFreeingFrames);
     EXPECT_EQ(cached(pour), nullptr) << "freed with the step once unused";
+}
+
+TEST_F(StepPreloaderTest, TheEatingBoardsTexturesAreMadeAheadOneAFrameAndTheStepMakesItsBoardsOfThem) {
+    eng::TexturePool* pool = eng::TexturePool::getInstance();
+    pool->clear();
+    const std::vector<StepPreloader::MadeTextures> made = StepPreloader::texturesMadeBy(15);
+    ASSERT_EQ(made.size(), 1u);
+    const StepPreloader::MadeTextures boards = made.front();
+    const auto spares = [&] { return pool->countOf(boards.format, boards.pixelsWide, boards.pixelsHigh); };
+    SceneManager* flow = SceneManager::getInstance();
+    flow->showScene(14);
+    for (int frame = 0; frame < kReadingFrames; ++frame) {
+        const std::size_t before = spares();
+        driver.step();
+        ASSERT_LE(spares(), before + 1) << "frame " << frame << " made more than one";
+    }
+    ASSERT_EQ(spares(), EatWindow::kBoardTextures);
+    flow->showScene(15);
+    EXPECT_EQ(spares(), 0u) << "the boards take the spares";
+    auto* eat = dynamic_cast<EatWindow*>(WindowsManager::getInstance()->findWindow(EWINDOW_TYPE_EAT));
+    ASSERT_NE(eat, nullptr);
+    const eng::Texture2D* drawing = eat->getFrontBoard()->render_texture()->getTexture();
+    EXPECT_EQ(drawing->getPixelsWide(), boards.pixelsWide);
+    EXPECT_EQ(drawing->getPixelsHigh(), boards.pixelsHigh);
 }
 
 TEST_F(StepPreloaderTest, ReadingAheadAgainForTheSameStepsKeepsWhatWasRead) {
