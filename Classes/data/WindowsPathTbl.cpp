@@ -1,9 +1,12 @@
 #include "data/WindowsPathTbl.hpp"
 
+#include "engine/platform/FileUtils.hpp"
 #include "engine/render/SpriteFrameCache.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/scene/Director.hpp"
 #include "engine/scene/Scheduler.hpp"
+
+#include <algorithm>
 
 WindowInfo::WindowInfo(const rapidjson::Value& row)
     : _id(JsonRow::readInt(row, "ID")), _windowIndex(_id), _uiPath(JsonRow::readString(row, "File")),
@@ -54,4 +57,17 @@ void WindowsPathTbl::clearImgInNextFrame(float) {
     }
     eng::TextureCache::getInstance()->removeTextureForKey(_pendingRemovals.back());
     _pendingRemovals.pop_back();
+}
+
+bool WindowsPathTbl::cancelRemoval(const std::string& picture) {
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    const std::string fullPath = files->fullPathForFilename(picture);
+    const auto queued = std::find_if(_pendingRemovals.begin(), _pendingRemovals.end(), [&](const std::string& path) {
+        return files->fullPathForFilename(path) == fullPath;
+    });
+    if (fullPath.empty() || queued == _pendingRemovals.end()) {
+        return false;
+    }
+    _pendingRemovals.erase(queued);
+    return true;
 }

@@ -81,6 +81,9 @@ public:
     void clearImgByWindowIndex(EWINDOW_INDEX index);
     // The release tick: drops the texture of the newest queued path, or stops when none is left.
     void clearImgInNextFrame(float dt);
+    // Takes the picture (a path as the rows give it, or its full path) off the release queue, for a
+    // step that is about to want it again; false when it is not queued.
+    bool cancelRemoval(const std::string& picture);
     const std::vector<std::string>& getPendingRemovals() const { return _pendingRemovals; }
 
 private:

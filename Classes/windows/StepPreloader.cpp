@@ -68,7 +68,7 @@ std::vector<std::string> chosenCupAndStraw() {
 } // namespace
 
 std::vector<int> StepPreloader::scenesAfter(int scene) {
-    if (scene < kFirstStep - 1 || scene >= SceneManager::kSceneCount - 1) {
+    if (scene < kFirstStep - 1 || scene >= SceneManager::kSceneCount) {
         return {};
     }
     if (scene == kLastJamScene) {
@@ -80,6 +80,10 @@ std::vector<int> StepPreloader::scenesAfter(int scene) {
     if (scene == kPhotoScene) {
         // The photo's Next starts a new play at the title.
         return {scene + 1, kTitleScene};
+    }
+    if (scene == kEatScene) {
+        // Eating ends in this step; only its return button leaves it.
+        return {kPhotoScene};
     }
     return {scene + 1};
 }
@@ -207,6 +211,10 @@ void StepPreloader::queuePicture(Reading& reading, const std::string& picture) {
         return;
     }
     if (cached) {
+        // Let go by the step just left and not freed yet, it is kept for the guess and is ours to free.
+        if (WindowsPathTbl::getInstance()->cancelRemoval(fullPath)) {
+            _preloaded.push_back(fullPath);
+        }
         return;
     }
     _preloaded.push_back(fullPath);
