@@ -77,6 +77,10 @@ std::vector<int> StepPreloader::scenesAfter(int scene) {
     if (scene == kJamFlavourScene) {
         return {scene + 1, kDecorativeScene};
     }
+    if (scene == kJamFlavourScene - 1) {
+        // A jar can be tapped a moment after the jam flavours show, too soon to read the jam pot then.
+        return {scene + 1, kJamFlavourScene + 1};
+    }
     if (scene == kPhotoScene) {
         // The photo's Next starts a new play at the title.
         return {scene + 1, kTitleScene};
