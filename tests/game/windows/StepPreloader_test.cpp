@@ -149,6 +149,21 @@ TEST_F(StepPreloaderTest, TheEatingBoardsTexturesAreMadeAheadOneAFrameAndTheStep
     EXPECT_EQ(drawing->getPixelsHigh(), boards.pixelsHigh);
 }
 
+TEST_F(StepPreloaderTest, ThePhotoAtlasTheEatingStepLetsGoIsKeptForItsReturnButton) {
+    SceneManager* flow = SceneManager::getInstance();
+    flow->showScene(14);
+    driver.step(kReadingFrames);
+    eng::Texture2D* photo = atlasOf(14);
+    ASSERT_NE(photo, nullptr);
+    flow->showScene(15);
+    driver.step(kReadingFrames);
+    EXPECT_EQ(atlasOf(14), photo) << "the window table freed it, and nothing read it again";
+    EXPECT_TRUE(WindowsPathTbl::getInstance()->getPendingRemovals().empty());
+    flow->showScene(14);
+    EXPECT_EQ(atlasOf(14), photo);
+    EXPECT_GT(photo->getReferenceCount(), 1u) << "its frames hold it";
+}
+
 TEST_F(StepPreloaderTest, ReadingAheadAgainForTheSameStepsKeepsWhatWasRead) {
     SceneManager* flow = SceneManager::getInstance();
     flow->showScene(2);
