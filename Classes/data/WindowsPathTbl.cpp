@@ -62,9 +62,9 @@ void WindowsPathTbl::clearImgInNextFrame(float) {
 bool WindowsPathTbl::cancelRemoval(const std::string& picture) {
     eng::FileUtils* files = eng::FileUtils::getInstance();
     const std::string fullPath = files->fullPathForFilename(picture);
-    const auto queued = std::find_if(_pendingRemovals.begin(), _pendingRemovals.end(), [&](const std::string& path) {
-        return files->fullPathForFilename(path) == fullPath;
-    });
+    const auto queued =
+        std::find_if(_pendingRemovals.begin(), _pendingRemovals.end(),
+                     [&](const std::string& path) { return files->fullPathForFilename(path) == fullPath; });
     if (fullPath.empty() || queued == _pendingRemovals.end()) {
         return false;
     }

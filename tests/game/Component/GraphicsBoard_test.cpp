@@ -232,12 +232,14 @@ TEST_F(GraphicsBoardTest, ShaderRehearsalDrawsAsTheDisplaySpriteAndAddsNothing) 
     EXPECT_EQ(rehearsal->getBlendFunc(), board->native_sprite()->getBlendFunc());
     rehearsal->setAnchorPoint(eng::Vec2::ZERO);
     rehearsal->setScale(4.0f);
-    const eng::Color4F backgrounds[] = {{0.2f, 0.6f, 1.0f, 1.0f}, {1, 1, 1, 1}, {0, 0, 0, 0}, {0.5f, 0, 0, 0.5f}};
+    const eng::Color4F backgrounds[] = {
+        {0.2f, 0.6f, 1.0f, 1.0f}, {1, 1, 1, 1}, {0, 0, 0, 0}, {0.5f, 0, 0, 0.5f}};
     for (const eng::Color4F& background : backgrounds) {
         const eng::Image* shown = test::renderNode(rehearsal, 12, 12, background);
         const eng::Image* bare = test::renderNode(eng::Node::create(), 12, 12, background);
         for (int at : {0, 5, 11}) {
-            EXPECT_EQ(test::pixelAt(shown, at, at), test::pixelAt(bare, at, at)) << background.r << " at " << at;
+            EXPECT_EQ(test::pixelAt(shown, at, at), test::pixelAt(bare, at, at))
+                << background.r << " at " << at;
         }
     }
 }

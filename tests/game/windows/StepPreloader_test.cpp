@@ -43,8 +43,8 @@ protected:
 
 TEST_F(StepPreloaderTest, TheStepsReadAheadAreTheOnesThatMayComeNext) {
     const std::vector<std::pair<int, std::vector<int>>> cases = {
-        {0, {}},    {1, {2}},  {2, {3}},      {7, {8, 9}}, {8, {9, 12}},
-        {10, {11}}, {11, {8}}, {14, {15, 0}}, {15, {14}}, {16, {}}, {-1, {}},
+        {0, {}},   {1, {2}},      {2, {3}},   {7, {8, 9}}, {8, {9, 12}}, {10, {11}},
+        {11, {8}}, {14, {15, 0}}, {15, {14}}, {16, {}},    {-1, {}},
     };
     for (const auto& [scene, next] : cases) {
         EXPECT_EQ(StepPreloader::scenesAfter(scene), next) << scene;
