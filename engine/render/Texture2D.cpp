@@ -50,6 +50,7 @@ bool Texture2D::reserveSpares(PixelFormat format, int pixelsWide, int pixelsHigh
     for (std::size_t kept = pool->countOf(format, pixelsWide, pixelsHigh); kept < count;) {
         auto* spare = new Texture2D();
         const bool made = spare->bindStorage(nullptr, format, pixelsWide, pixelsHigh, /* fromPool = */ false);
+        spare->releaseName(/* spare = */ true);
         spare->release();
         const std::size_t before = kept;
         kept = pool->countOf(format, pixelsWide, pixelsHigh);
@@ -64,12 +65,14 @@ Texture2D::~Texture2D() {
     releaseName();
 }
 
-void Texture2D::releaseName() {
+void Texture2D::releaseName(bool spare) {
     if (_name == 0) {
         return;
     }
     GLStateCache::forgetTexture(_name);
-    if (!TexturePool::getInstance()->keep(_name, _format, _pixelsWide, _pixelsHigh)) {
+    TexturePool* pool = TexturePool::getInstance();
+    if (!(spare ? pool->keepSpare(_name, _format, _pixelsWide, _pixelsHigh)
+                : pool->keep(_name, _format, _pixelsWide, _pixelsHigh))) {
         glDeleteTextures(1, &_name);
     }
     _name = 0;

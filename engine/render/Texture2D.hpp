@@ -23,7 +23,8 @@ public:
     static Texture2D* createWithData(const void* data, PixelFormat format, int pixelsWide, int pixelsHigh,
                                      bool premultipliedAlpha);
     // Makes textures of the size and format until the TexturePool keeps `count` of them, so that the
-    // next ones made cost no allocation. For frames that can afford it; false when the pool is full.
+    // next ones made cost no allocation; they may displace larger kept textures (TexturePool::keepSpare).
+    // For frames that can afford it; false when the pool keeps no more of them.
     static bool reserveSpares(PixelFormat format, int pixelsWide, int pixelsHigh, std::size_t count);
     // Released, the texture's name and storage go to the TexturePool when it keeps them.
     ~Texture2D() override;
@@ -57,8 +58,8 @@ protected:
     Texture2D() = default;
 
 private:
-    // Gives the GL name up: to the pool, or deleted.
-    void releaseName();
+    // Gives the GL name up: to the pool (as a spare made ahead, or as a released texture), or deleted.
+    void releaseName(bool spare = false);
     // Binds a name with storage of the size and format holding the data (when not null): a name
     // from the pool when one is kept there, which needs no allocation.
     bool bindStorage(const void* data, PixelFormat format, int pixelsWide, int pixelsHigh, bool fromPool);

@@ -12,20 +12,37 @@ TexturePool* TexturePool::getInstance() {
 }
 
 bool TexturePool::keep(unsigned int name, Texture2D::PixelFormat format, int pixelsWide, int pixelsHigh) {
-    const std::size_t bytes = Texture2D::memoryBytesOf(format, pixelsWide, pixelsHigh);
-    if (name == 0 || bytes < kMinBytes || bytes > kMaxBytes) {
+    return makeRoomAndKeep({name, format, pixelsWide, pixelsHigh}, /* spare = */ false);
+}
+
+bool TexturePool::keepSpare(unsigned int name, Texture2D::PixelFormat format, int pixelsWide,
+                            int pixelsHigh) {
+    return makeRoomAndKeep({name, format, pixelsWide, pixelsHigh}, /* spare = */ true);
+}
+
+bool TexturePool::makeRoomAndKeep(const Kept& newcomer, bool spare) {
+    const std::size_t bytes = newcomer.bytes();
+    if (newcomer.name == 0 || bytes < kMinBytes || bytes > kMaxBytes) {
         return false;
     }
+    // A spare gives up no texture of its own kind: those are the spares it joins.
+    const auto mayGo = [&](const Kept& kept) {
+        return !spare || !kept.is(newcomer.format, newcomer.pixelsWide, newcomer.pixelsHigh);
+    };
     while (_bytes + bytes > kMaxBytes) {
         // The smallest go first, the oldest of them: they cost the least to make again.
-        auto smallest = std::min_element(_kept.begin(), _kept.end(),
-                                         [](const Kept& a, const Kept& b) { return a.bytes() < b.bytes(); });
-        if (smallest->bytes() >= bytes) {
+        auto smallest = _kept.end();
+        for (auto kept = _kept.begin(); kept != _kept.end(); ++kept) {
+            if (mayGo(*kept) && (smallest == _kept.end() || kept->bytes() < smallest->bytes())) {
+                smallest = kept;
+            }
+        }
+        if (smallest == _kept.end() || (!spare && smallest->bytes() >= bytes)) {
             return false;
         }
         deleteKept(smallest);
     }
-    _kept.push_back({name, format, pixelsWide, pixelsHigh});
+    _kept.push_back(newcomer);
     _bytes += bytes;
     return true;
 }

@@ -24,6 +24,11 @@ public:
     // Keeps the name of a released texture, making room by giving up smaller ones; false when it is
     // not kept (too small, or no larger than any kept when the pool is full), and the caller deletes it.
     bool keep(unsigned int name, Texture2D::PixelFormat format, int pixelsWide, int pixelsHigh);
+    // Keeps a texture made ahead for a need known to come, which is worth more than a guess: room is
+    // made by giving up kept textures of other sizes or formats, the smallest first whatever their
+    // size. False when it is not kept (outside the bounds, or only its like are kept), and the caller
+    // deletes it.
+    bool keepSpare(unsigned int name, Texture2D::PixelFormat format, int pixelsWide, int pixelsHigh);
     // A kept name of the size and format, now the caller's (storage as left, content undefined);
     // 0 when none is kept.
     unsigned int take(Texture2D::PixelFormat format, int pixelsWide, int pixelsHigh);
@@ -49,6 +54,7 @@ private:
     };
 
     TexturePool() = default;
+    bool makeRoomAndKeep(const Kept& newcomer, bool spare);
     void deleteKept(std::deque<Kept>::iterator kept);
 
     // Oldest first.

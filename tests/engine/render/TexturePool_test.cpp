@@ -115,4 +115,32 @@ TEST_F(TexturePoolTest, SparesAreMadeUntilThePoolKeepsTheCountAndServeTheNextTex
     EXPECT_EQ(pool->getTextureCount(), 1u);
 }
 
+// A spare is made for a need known to come: it displaces what was kept on a guess, larger or not, but
+// never the spares of its own kind it joins.
+TEST_F(TexturePoolTest, SparesDisplaceLargerKeptTexturesButNotTheirOwnKind) {
+    constexpr int kSide = 1024;
+    const std::size_t atlasBytes = eng::Texture2D::memoryBytesOf(Format::RGBA8888, 2 * kSide, kSide);
+    const std::size_t atlases = eng::TexturePool::kMaxBytes / atlasBytes;
+    std::vector<eng::RefPtr<eng::Texture2D>> held;
+    for (std::size_t i = 0; i < atlases; ++i) {
+        held.emplace_back(eng::Texture2D::createWithData(nullptr, Format::RGBA8888, 2 * kSide, kSide, false));
+    }
+    eng::AutoreleasePool::drain();
+    held.clear();
+    ASSERT_EQ(pool->getMemoryBytes(), eng::TexturePool::kMaxBytes) << "full of released atlases";
+
+    const unsigned int guess = makeAndRelease(Format::RGBA8888, kSide, kSide);
+    EXPECT_EQ(glIsTexture(guess), GL_FALSE) << "a smaller released texture displaces nothing";
+    const std::size_t pageBytes = eng::Texture2D::memoryBytesOf(Format::RGBA8888, kSide, kSide);
+    const std::size_t pages = eng::TexturePool::kMaxBytes / pageBytes;
+    EXPECT_TRUE(eng::Texture2D::reserveSpares(Format::RGBA8888, kSide, kSide, 3));
+    EXPECT_EQ(pool->countOf(Format::RGBA8888, kSide, kSide), 3u);
+    EXPECT_EQ(pool->countOf(Format::RGBA8888, 2 * kSide, kSide), atlases - 2)
+        << "two atlases make room for three";
+    EXPECT_FALSE(eng::Texture2D::reserveSpares(Format::RGBA8888, kSide, kSide, pages + 1));
+    EXPECT_EQ(pool->countOf(Format::RGBA8888, kSide, kSide), pages)
+        << "the spares fill the pool, and no more";
+    EXPECT_LE(pool->getMemoryBytes(), eng::TexturePool::kMaxBytes);
+}
+
 } // namespace
