@@ -25,26 +25,42 @@ bool TexturePool::makeRoomAndKeep(const Kept& newcomer, bool spare) {
     if (newcomer.name == 0 || bytes < kMinBytes || bytes > kMaxBytes) {
         return false;
     }
-    // A spare gives up no texture of its own kind: those are the spares it joins.
-    const auto mayGo = [&](const Kept& kept) {
-        return !spare || !kept.is(newcomer.format, newcomer.pixelsWide, newcomer.pixelsHigh);
-    };
     while (_bytes + bytes > kMaxBytes) {
-        // The smallest go first, the oldest of them: they cost the least to make again.
-        auto smallest = _kept.end();
-        for (auto kept = _kept.begin(); kept != _kept.end(); ++kept) {
-            if (mayGo(*kept) && (smallest == _kept.end() || kept->bytes() < smallest->bytes())) {
-                smallest = kept;
-            }
-        }
-        if (smallest == _kept.end() || (!spare && smallest->bytes() >= bytes)) {
+        const auto given = nextToGiveUpFor(newcomer, spare);
+        if (given == _kept.end() || (!spare && given->bytes() >= bytes)) {
             return false;
         }
-        deleteKept(smallest);
+        deleteKept(given);
     }
     _kept.push_back(newcomer);
     _bytes += bytes;
     return true;
+}
+
+bool TexturePool::giveUpOneForSpare(Texture2D::PixelFormat format, int pixelsWide, int pixelsHigh) {
+    const Kept spare{0, format, pixelsWide, pixelsHigh};
+    if (_bytes + spare.bytes() <= kMaxBytes) {
+        return false;
+    }
+    const auto given = nextToGiveUpFor(spare, /* spare = */ true);
+    if (given == _kept.end()) {
+        return false;
+    }
+    deleteKept(given);
+    return true;
+}
+
+std::deque<TexturePool::Kept>::iterator TexturePool::nextToGiveUpFor(const Kept& newcomer, bool spare) {
+    // The smallest go first, the oldest of them: they cost the least to make again. A spare gives up
+    // none of its own kind: those are the spares it joins.
+    auto smallest = _kept.end();
+    for (auto kept = _kept.begin(); kept != _kept.end(); ++kept) {
+        const bool mayGo = !spare || !kept->is(newcomer.format, newcomer.pixelsWide, newcomer.pixelsHigh);
+        if (mayGo && (smallest == _kept.end() || kept->bytes() < smallest->bytes())) {
+            smallest = kept;
+        }
+    }
+    return smallest;
 }
 
 unsigned int TexturePool::take(Texture2D::PixelFormat format, int pixelsWide, int pixelsHigh) {

@@ -29,6 +29,10 @@ public:
     // size. False when it is not kept (outside the bounds, or only its like are kept), and the caller
     // deletes it.
     bool keepSpare(unsigned int name, Texture2D::PixelFormat format, int pixelsWide, int pixelsHigh);
+    // When a spare of the size and format would not fit, gives up the texture keepSpare would give up
+    // first; true when it gave one up. Giving a large texture up costs about what making one does, so a
+    // frame that makes spares can do the one, then the other in the next.
+    bool giveUpOneForSpare(Texture2D::PixelFormat format, int pixelsWide, int pixelsHigh);
     // A kept name of the size and format, now the caller's (storage as left, content undefined);
     // 0 when none is kept.
     unsigned int take(Texture2D::PixelFormat format, int pixelsWide, int pixelsHigh);
@@ -55,6 +59,7 @@ private:
 
     TexturePool() = default;
     bool makeRoomAndKeep(const Kept& newcomer, bool spare);
+    std::deque<Kept>::iterator nextToGiveUpFor(const Kept& newcomer, bool spare);
     void deleteKept(std::deque<Kept>::iterator kept);
 
     // Oldest first.

@@ -133,6 +133,9 @@ TEST_F(TexturePoolTest, SparesDisplaceLargerKeptTexturesButNotTheirOwnKind) {
     EXPECT_EQ(glIsTexture(guess), GL_FALSE) << "a smaller released texture displaces nothing";
     const std::size_t pageBytes = eng::Texture2D::memoryBytesOf(Format::RGBA8888, kSide, kSide);
     const std::size_t pages = eng::TexturePool::kMaxBytes / pageBytes;
+    EXPECT_TRUE(pool->giveUpOneForSpare(Format::RGBA8888, kSide, kSide));
+    EXPECT_EQ(pool->countOf(Format::RGBA8888, 2 * kSide, kSide), atlases - 1);
+    EXPECT_FALSE(pool->giveUpOneForSpare(Format::RGBA8888, kSide, kSide)) << "a spare fits now";
     EXPECT_TRUE(eng::Texture2D::reserveSpares(Format::RGBA8888, kSide, kSide, 3));
     EXPECT_EQ(pool->countOf(Format::RGBA8888, kSide, kSide), 3u);
     EXPECT_EQ(pool->countOf(Format::RGBA8888, 2 * kSide, kSide), atlases - 2)
