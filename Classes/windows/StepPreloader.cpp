@@ -280,13 +280,10 @@ void StepPreloader::makeSpareTexture() {
     while (!_sparesToMake.empty()) {
         const MadeTextures& wanted = _sparesToMake.front();
         const std::size_t kept = pool->countOf(wanted.format, wanted.pixelsWide, wanted.pixelsHigh);
-        if (kept < wanted.count) {
-            // Making room and making the spare are a frame each; a spare the pool refuses is not tried again.
-            if (pool->giveUpOneForSpare(wanted.format, wanted.pixelsWide, wanted.pixelsHigh) ||
-                eng::Texture2D::reserveSpares(wanted.format, wanted.pixelsWide, wanted.pixelsHigh,
-                                              kept + 1)) {
-                return;
-            }
+        // A spare the pool refuses is not tried again.
+        if (kept < wanted.count &&
+            eng::Texture2D::reserveSpares(wanted.format, wanted.pixelsWide, wanted.pixelsHigh, kept + 1)) {
+            return;
         }
         _sparesToMake.erase(_sparesToMake.begin());
     }

@@ -23,8 +23,8 @@ public:
     static Texture2D* createWithData(const void* data, PixelFormat format, int pixelsWide, int pixelsHigh,
                                      bool premultipliedAlpha);
     // Makes textures of the size and format until the TexturePool keeps `count` of them, so that the
-    // next ones made cost no allocation; they may displace larger kept textures (TexturePool::keepSpare).
-    // For frames that can afford it; false when the pool keeps no more of them.
+    // next ones made cost no allocation; the pool keeps them beside the released ones
+    // (TexturePool::keepSpare). For frames that can afford it; false when the pool keeps no more of them.
     static bool reserveSpares(PixelFormat format, int pixelsWide, int pixelsHigh, std::size_t count);
     // Released, the texture's name and storage go to the TexturePool when it keeps them.
     ~Texture2D() override;

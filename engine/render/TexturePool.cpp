@@ -12,55 +12,37 @@ TexturePool* TexturePool::getInstance() {
 }
 
 bool TexturePool::keep(unsigned int name, Texture2D::PixelFormat format, int pixelsWide, int pixelsHigh) {
-    return makeRoomAndKeep({name, format, pixelsWide, pixelsHigh}, /* spare = */ false);
-}
-
-bool TexturePool::keepSpare(unsigned int name, Texture2D::PixelFormat format, int pixelsWide,
-                            int pixelsHigh) {
-    return makeRoomAndKeep({name, format, pixelsWide, pixelsHigh}, /* spare = */ true);
-}
-
-bool TexturePool::makeRoomAndKeep(const Kept& newcomer, bool spare) {
-    const std::size_t bytes = newcomer.bytes();
-    if (newcomer.name == 0 || bytes < kMinBytes || bytes > kMaxBytes) {
+    const std::size_t bytes = Texture2D::memoryBytesOf(format, pixelsWide, pixelsHigh);
+    if (name == 0 || bytes < kMinBytes || bytes > kMaxBytes) {
         return false;
     }
     while (_bytes + bytes > kMaxBytes) {
-        const auto given = nextToGiveUpFor(newcomer, spare);
-        if (given == _kept.end() || (!spare && given->bytes() >= bytes)) {
+        // The smallest go first, the oldest of them: they cost the least to make again.
+        auto smallest = _kept.end();
+        for (auto kept = _kept.begin(); kept != _kept.end(); ++kept) {
+            if (!kept->spare && (smallest == _kept.end() || kept->bytes() < smallest->bytes())) {
+                smallest = kept;
+            }
+        }
+        if (smallest->bytes() >= bytes) {
             return false;
         }
-        deleteKept(given);
+        deleteKept(smallest);
     }
-    _kept.push_back(newcomer);
+    _kept.push_back({name, format, pixelsWide, pixelsHigh, /* spare = */ false});
     _bytes += bytes;
     return true;
 }
 
-bool TexturePool::giveUpOneForSpare(Texture2D::PixelFormat format, int pixelsWide, int pixelsHigh) {
-    const Kept spare{0, format, pixelsWide, pixelsHigh};
-    if (_bytes + spare.bytes() <= kMaxBytes) {
+bool TexturePool::keepSpare(unsigned int name, Texture2D::PixelFormat format, int pixelsWide,
+                            int pixelsHigh) {
+    const std::size_t bytes = Texture2D::memoryBytesOf(format, pixelsWide, pixelsHigh);
+    if (name == 0 || bytes < kMinBytes || _spareBytes + bytes > kMaxSpareBytes) {
         return false;
     }
-    const auto given = nextToGiveUpFor(spare, /* spare = */ true);
-    if (given == _kept.end()) {
-        return false;
-    }
-    deleteKept(given);
+    _kept.push_back({name, format, pixelsWide, pixelsHigh, /* spare = */ true});
+    _spareBytes += bytes;
     return true;
-}
-
-std::deque<TexturePool::Kept>::iterator TexturePool::nextToGiveUpFor(const Kept& newcomer, bool spare) {
-    // The smallest go first, the oldest of them: they cost the least to make again. A spare gives up
-    // none of its own kind: those are the spares it joins.
-    auto smallest = _kept.end();
-    for (auto kept = _kept.begin(); kept != _kept.end(); ++kept) {
-        const bool mayGo = !spare || !kept->is(newcomer.format, newcomer.pixelsWide, newcomer.pixelsHigh);
-        if (mayGo && (smallest == _kept.end() || kept->bytes() < smallest->bytes())) {
-            smallest = kept;
-        }
-    }
-    return smallest;
 }
 
 unsigned int TexturePool::take(Texture2D::PixelFormat format, int pixelsWide, int pixelsHigh) {
@@ -71,8 +53,7 @@ unsigned int TexturePool::take(Texture2D::PixelFormat format, int pixelsWide, in
         return 0;
     }
     const unsigned int name = found->name;
-    _bytes -= found->bytes();
-    _kept.erase(std::next(found).base());
+    forgetKept(std::next(found).base());
     return name;
 }
 
@@ -82,11 +63,15 @@ std::size_t TexturePool::countOf(Texture2D::PixelFormat format, int pixelsWide, 
     }));
 }
 
+void TexturePool::forgetKept(std::deque<Kept>::iterator kept) {
+    (kept->spare ? _spareBytes : _bytes) -= kept->bytes();
+    _kept.erase(kept);
+}
+
 void TexturePool::deleteKept(std::deque<Kept>::iterator kept) {
     GLStateCache::forgetTexture(kept->name);
     glDeleteTextures(1, &kept->name);
-    _bytes -= kept->bytes();
-    _kept.erase(kept);
+    forgetKept(kept);
 }
 
 void TexturePool::clear() {
@@ -98,6 +83,7 @@ void TexturePool::clear() {
 void TexturePool::forget() {
     _kept.clear();
     _bytes = 0;
+    _spareBytes = 0;
 }
 
 } // namespace eng

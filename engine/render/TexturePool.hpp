@@ -10,7 +10,8 @@ namespace eng {
 // The GL names of released textures, kept with their storage for the next texture of the same size
 // and format: new storage is cleared by the driver, which costs a software renderer 3 ms for a
 // 2048 x 1024 atlas. Only large textures are kept, within a bound of memory; the smallest, which cost
-// the least to make again, are given up first.
+// the least to make again, are given up first. Spares made ahead for a known need are kept beside
+// them, within a bound of their own, until taken.
 class TexturePool {
 public:
     // Smaller textures are made about as fast as they are found.
@@ -18,21 +19,18 @@ public:
     // Four step atlases of 2048 x 1024 RGBA: enough that the pictures of the photo and eating steps
     // leave two for the next play's first steps, which free none.
     static constexpr std::size_t kMaxBytes = std::size_t{32} << 20;
+    // Spares: two step atlases, or four screen-sized drawing textures.
+    static constexpr std::size_t kMaxSpareBytes = std::size_t{16} << 20;
 
     static TexturePool* getInstance();
 
     // Keeps the name of a released texture, making room by giving up smaller ones; false when it is
     // not kept (too small, or no larger than any kept when the pool is full), and the caller deletes it.
     bool keep(unsigned int name, Texture2D::PixelFormat format, int pixelsWide, int pixelsHigh);
-    // Keeps a texture made ahead for a need known to come, which is worth more than a guess: room is
-    // made by giving up kept textures of other sizes or formats, the smallest first whatever their
-    // size. False when it is not kept (outside the bounds, or only its like are kept), and the caller
-    // deletes it.
+    // Keeps a texture made ahead for a need known to come, beside the released ones and within a
+    // bound of its own, so that a spare never displaces them nor they it; false when it is not kept
+    // (too small, or no room left for spares), and the caller deletes it.
     bool keepSpare(unsigned int name, Texture2D::PixelFormat format, int pixelsWide, int pixelsHigh);
-    // When a spare of the size and format would not fit, gives up the texture keepSpare would give up
-    // first; true when it gave one up. Giving a large texture up costs about what making one does, so a
-    // frame that makes spares can do the one, then the other in the next.
-    bool giveUpOneForSpare(Texture2D::PixelFormat format, int pixelsWide, int pixelsHigh);
     // A kept name of the size and format, now the caller's (storage as left, content undefined);
     // 0 when none is kept.
     unsigned int take(Texture2D::PixelFormat format, int pixelsWide, int pixelsHigh);
@@ -42,7 +40,7 @@ public:
     // Drops the kept names without deleting them: their context is gone, and they with it.
     void forget();
     std::size_t getTextureCount() const { return _kept.size(); }
-    std::size_t getMemoryBytes() const { return _bytes; }
+    std::size_t getMemoryBytes() const { return _bytes + _spareBytes; }
 
 private:
     struct Kept {
@@ -50,6 +48,7 @@ private:
         Texture2D::PixelFormat format;
         int pixelsWide;
         int pixelsHigh;
+        bool spare;
 
         bool is(Texture2D::PixelFormat f, int w, int h) const {
             return format == f && pixelsWide == w && pixelsHigh == h;
@@ -58,13 +57,15 @@ private:
     };
 
     TexturePool() = default;
-    bool makeRoomAndKeep(const Kept& newcomer, bool spare);
-    std::deque<Kept>::iterator nextToGiveUpFor(const Kept& newcomer, bool spare);
+    // Drops the entry, its name now someone else's.
+    void forgetKept(std::deque<Kept>::iterator kept);
     void deleteKept(std::deque<Kept>::iterator kept);
 
     // Oldest first.
     std::deque<Kept> _kept;
+    // Of the released ones, and of the spares.
     std::size_t _bytes = 0;
+    std::size_t _spareBytes = 0;
 };
 
 } // namespace eng

@@ -115,9 +115,9 @@ TEST_F(TexturePoolTest, SparesAreMadeUntilThePoolKeepsTheCountAndServeTheNextTex
     EXPECT_EQ(pool->getTextureCount(), 1u);
 }
 
-// A spare is made for a need known to come: it displaces what was kept on a guess, larger or not, but
-// never the spares of its own kind it joins.
-TEST_F(TexturePoolTest, SparesDisplaceLargerKeptTexturesButNotTheirOwnKind) {
+// A spare is made for a need known to come: kept beside what was released, it displaces none of it and
+// is not displaced by it.
+TEST_F(TexturePoolTest, SparesAreKeptBesideTheReleasedTexturesWithinABoundOfTheirOwn) {
     constexpr int kSide = 1024;
     const std::size_t atlasBytes = eng::Texture2D::memoryBytesOf(Format::RGBA8888, 2 * kSide, kSide);
     const std::size_t atlases = eng::TexturePool::kMaxBytes / atlasBytes;
@@ -129,21 +129,18 @@ TEST_F(TexturePoolTest, SparesDisplaceLargerKeptTexturesButNotTheirOwnKind) {
     held.clear();
     ASSERT_EQ(pool->getMemoryBytes(), eng::TexturePool::kMaxBytes) << "full of released atlases";
 
-    const unsigned int guess = makeAndRelease(Format::RGBA8888, kSide, kSide);
-    EXPECT_EQ(glIsTexture(guess), GL_FALSE) << "a smaller released texture displaces nothing";
     const std::size_t pageBytes = eng::Texture2D::memoryBytesOf(Format::RGBA8888, kSide, kSide);
-    const std::size_t pages = eng::TexturePool::kMaxBytes / pageBytes;
-    EXPECT_TRUE(pool->giveUpOneForSpare(Format::RGBA8888, kSide, kSide));
-    EXPECT_EQ(pool->countOf(Format::RGBA8888, 2 * kSide, kSide), atlases - 1);
-    EXPECT_FALSE(pool->giveUpOneForSpare(Format::RGBA8888, kSide, kSide)) << "a spare fits now";
-    EXPECT_TRUE(eng::Texture2D::reserveSpares(Format::RGBA8888, kSide, kSide, 3));
-    EXPECT_EQ(pool->countOf(Format::RGBA8888, kSide, kSide), 3u);
-    EXPECT_EQ(pool->countOf(Format::RGBA8888, 2 * kSide, kSide), atlases - 2)
-        << "two atlases make room for three";
-    EXPECT_FALSE(eng::Texture2D::reserveSpares(Format::RGBA8888, kSide, kSide, pages + 1));
-    EXPECT_EQ(pool->countOf(Format::RGBA8888, kSide, kSide), pages)
-        << "the spares fill the pool, and no more";
-    EXPECT_LE(pool->getMemoryBytes(), eng::TexturePool::kMaxBytes);
+    const std::size_t pages = eng::TexturePool::kMaxSpareBytes / pageBytes;
+    EXPECT_TRUE(eng::Texture2D::reserveSpares(Format::RGBA8888, kSide, kSide, pages));
+    EXPECT_EQ(pool->countOf(Format::RGBA8888, 2 * kSide, kSide), atlases) << "no atlas gave way";
+    EXPECT_FALSE(eng::Texture2D::reserveSpares(Format::RGBA8888, kSide, kSide, pages + 1))
+        << "the spares' bound";
+    EXPECT_EQ(pool->countOf(Format::RGBA8888, kSide, kSide), pages);
+
+    const unsigned int atlas = makeAndRelease(Format::RGBA8888, 4 * kSide, kSide);
+    EXPECT_NE(glIsTexture(atlas), GL_FALSE) << "a larger released texture gives up released ones";
+    EXPECT_EQ(pool->countOf(Format::RGBA8888, kSide, kSide), pages) << "and no spare";
+    EXPECT_EQ(pool->getMemoryBytes(), eng::TexturePool::kMaxBytes + eng::TexturePool::kMaxSpareBytes);
 }
 
 } // namespace
