@@ -277,15 +277,18 @@ void StepPreloader::readSkeletons(double startMilliseconds) {
 
 void StepPreloader::makeSpareTexture() {
     eng::TexturePool* pool = eng::TexturePool::getInstance();
-    while (!_sparesToMake.empty()) {
-        const MadeTextures& wanted = _sparesToMake.front();
-        const std::size_t kept = pool->countOf(wanted.format, wanted.pixelsWide, wanted.pixelsHigh);
-        // A spare the pool refuses is not tried again.
-        if (kept < wanted.count &&
-            eng::Texture2D::reserveSpares(wanted.format, wanted.pixelsWide, wanted.pixelsHigh, kept + 1)) {
+    for (auto wanted = _sparesToMake.begin(); wanted != _sparesToMake.end();) {
+        const std::size_t kept = pool->countOf(wanted->format, wanted->pixelsWide, wanted->pixelsHigh);
+        // Kept up to the count while the step lasts: a window of its own may take one.
+        if (kept >= wanted->count) {
+            ++wanted;
+            continue;
+        }
+        if (eng::Texture2D::reserveSpares(wanted->format, wanted->pixelsWide, wanted->pixelsHigh, kept + 1)) {
             return;
         }
-        _sparesToMake.erase(_sparesToMake.begin());
+        // The pool refuses it: not tried again.
+        wanted = _sparesToMake.erase(wanted);
     }
 }
 

@@ -44,7 +44,8 @@ public:
         std::size_t count;
     };
     // Made ahead as spares in the TexturePool once the step's pictures and skeletons are read, one a
-    // frame: new storage is cleared by the driver, which takes a frame's budget for a screen-sized one.
+    // frame, and made again while the shown step lasts when something takes one: new storage is
+    // cleared by the driver, which takes a frame's budget for a screen-sized one.
     static std::vector<MadeTextures> texturesMadeBy(int scene);
 
 private:

@@ -6,6 +6,7 @@
 #include "WindowsManager.hpp"
 #include "data/Player.hpp"
 #include "data/WindowsPathTbl.hpp"
+#include "engine/base/RefPtr.hpp"
 #include "engine/platform/FileUtils.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/render/TexturePool.hpp"
@@ -140,6 +141,12 @@ TEST_F(StepPreloaderTest, TheEatingBoardsTexturesAreMadeAheadOneAFrameAndTheStep
         ASSERT_LE(spares(), before + 1) << "frame " << frame << " made more than one";
     }
     ASSERT_EQ(spares(), EatWindow::kBoardTextures);
+    // The share pop-up, say, takes one while the photo step lasts.
+    eng::RefPtr<eng::Texture2D> taken =
+        eng::Texture2D::createWithData(nullptr, boards.format, boards.pixelsWide, boards.pixelsHigh, false);
+    ASSERT_EQ(spares(), EatWindow::kBoardTextures - 1);
+    driver.step(2);
+    ASSERT_EQ(spares(), EatWindow::kBoardTextures) << "made again";
     flow->showScene(15);
     EXPECT_EQ(spares(), 0u) << "the boards take the spares";
     auto* eat = dynamic_cast<EatWindow*>(WindowsManager::getInstance()->findWindow(EWINDOW_TYPE_EAT));
