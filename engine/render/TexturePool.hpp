@@ -19,8 +19,9 @@ public:
     // Four step atlases of 2048 x 1024 RGBA: enough that the pictures of the photo and eating steps
     // leave two for the next play's first steps, which free none.
     static constexpr std::size_t kMaxBytes = std::size_t{32} << 20;
-    // Spares: two step atlases, or four screen-sized drawing textures.
-    static constexpr std::size_t kMaxSpareBytes = std::size_t{16} << 20;
+    // Spares: those of the first steps' atlases and the one 2048 x 2048 atlas made while the loading
+    // bar fills, or later the eating step's four screen-sized drawing textures.
+    static constexpr std::size_t kMaxSpareBytes = std::size_t{32} << 20;
 
     static TexturePool* getInstance();
 
