@@ -122,13 +122,7 @@ void StepPreloader::finishFor(int scene) {
 }
 
 void StepPreloader::preloadAfter(int scene) {
-    eng::Director::getInstance()->getScheduler()->unschedule(kTimerKey, this);
-    _readings.clear();
-    // The step just shown holds what it took of these; the rest of the guesses go.
-    _skeletons.clear();
-    _skeletonsToRead.clear();
-    _sparesToMake.clear();
-    retirePreloads();
+    stopGuessing();
     keepLaterPictures(scene);
     _shownFrame = eng::Director::getInstance()->getTotalFrames();
     _scenesToQueue = scenesAfter(scene);
@@ -139,13 +133,8 @@ void StepPreloader::preloadAfter(int scene) {
 }
 
 void StepPreloader::clear() {
-    eng::Director::getInstance()->getScheduler()->unschedule(kTimerKey, this);
-    _readings.clear();
+    stopGuessing();
     _scenesToQueue.clear();
-    _skeletons.clear();
-    _skeletonsToRead.clear();
-    _sparesToMake.clear();
-    retirePreloads();
     for (const std::string& fullPath : _retired) {
         dropIfUnused(fullPath);
     }
@@ -237,9 +226,7 @@ void StepPreloader::work() {
     _scenesToQueue.clear();
     // Freeing a picture and reading one both take a while: a frame does one or the other.
     if (!dropRetired(start)) {
-        const auto unread = std::find_if(_readings.begin(), _readings.end(),
-                                         [](const Reading& reading) { return !reading.pictures.idle(); });
-        if (unread != _readings.end()) {
+        if (const auto unread = firstUnread(); unread != _readings.end()) {
             unread->pictures.work(kBudgetMilliseconds - (eng::ThreadCpuClock::nowMilliseconds() - start));
         } else if (!_skeletonsToRead.empty()) {
             // Skeletons are read once their pages are whole, or they would load them at once.
@@ -292,11 +279,24 @@ void StepPreloader::makeSpareTexture() {
     }
 }
 
-bool StepPreloader::busy() const {
-    const bool reading = std::any_of(_readings.begin(), _readings.end(),
-                                     [](const Reading& reading) { return !reading.pictures.idle(); });
-    return reading || !_scenesToQueue.empty() || !_retired.empty() || !_skeletonsToRead.empty() ||
-           !_sparesToMake.empty();
+// The step just shown holds what it took of the last guesses; the rest go.
+void StepPreloader::stopGuessing() {
+    eng::Director::getInstance()->getScheduler()->unschedule(kTimerKey, this);
+    _readings.clear();
+    _skeletons.clear();
+    _skeletonsToRead.clear();
+    _sparesToMake.clear();
+    retirePreloads();
+}
+
+std::vector<StepPreloader::Reading>::iterator StepPreloader::firstUnread() {
+    return std::find_if(_readings.begin(), _readings.end(),
+                        [](const Reading& reading) { return !reading.pictures.idle(); });
+}
+
+bool StepPreloader::busy() {
+    return firstUnread() != _readings.end() || !_scenesToQueue.empty() || !_retired.empty() ||
+           !_skeletonsToRead.empty() || !_sparesToMake.empty();
 }
 
 void StepPreloader::retirePreloads() {

@@ -65,7 +65,9 @@ private:
     bool dropRetired(double startMilliseconds);
     void readSkeletons(double startMilliseconds);
     void makeSpareTexture();
-    bool busy() const;
+    void stopGuessing();
+    std::vector<Reading>::iterator firstUnread();
+    bool busy();
     void retirePreloads();
     // Takes the step's later pictures back from the retired ones until the next step change.
     void keepLaterPictures(int scene);
